@@ -1,0 +1,267 @@
+#include "reader.hpp"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace rio {
+
+namespace {
+
+bool is_blank(char c) { return c == ' '; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+bool LineSource::next(std::string& line) {
+    const std::size_t nl = content_.find('\n', at_);
+    if (nl == std::string::npos) {
+        at_ = content_.size();
+        return false;
+    }
+    line.clear();
+    for (std::size_t i = at_; i < nl; ++i) {
+        const char c = content_[i];
+        if (c == '\r') continue;
+        if (c == '\t') {
+            do {
+                line += ' ';
+            } while (line.size() % 8 != 0);
+            continue;
+        }
+        line += c;
+    }
+    at_ = nl + 1;
+    return true;
+}
+
+bool ListRead::take_line() {
+    if (!source_.next(line_)) return false;
+    pos_ = 0;
+    started_ = true;
+    return true;
+}
+
+ListRead::Token ListRead::next_token(std::string_view& text) {
+    if (repeat_left_ > 0) {
+        --repeat_left_;
+        if (repeat_value_.empty()) return Token::Null;
+        text = repeat_value_;
+        return Token::Value;
+    }
+    if (!started_ && !take_line()) return Token::Eof;
+    for (;;) {
+        while (pos_ < line_.size() && is_blank(line_[pos_])) ++pos_;
+        if (pos_ == line_.size()) {
+            // A line end separates values; blank lines are passed over.
+            if (!take_line()) return Token::Eof;
+            continue;
+        }
+        const char c = line_[pos_];
+        if (c == ',') {
+            ++pos_;
+            if (sep_ == Sep::AfterValue) {
+                sep_ = Sep::AfterComma;
+                continue;
+            }
+            sep_ = Sep::AfterComma;
+            return Token::Null;
+        }
+        if (c == '/') {
+            ++pos_;
+            return Token::Slash;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < line_.size() && !is_blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
+            ++pos_;
+        sep_ = Sep::AfterValue;
+        const std::string_view token = std::string_view(line_).substr(start, pos_ - start);
+        const std::size_t star = token.find('*');
+        if (star == std::string_view::npos) {
+            text = token;
+            return Token::Value;
+        }
+        // r*v: r copies of v; r*: r null values.  r is a whole number >= 1.
+        const std::string_view count = token.substr(0, star);
+        if (count.empty()) return Token::Bad;
+        std::int64_t r = 0;
+        for (const char d : count) {
+            if (!is_digit(d)) return Token::Bad;
+            if (r < std::numeric_limits<std::int32_t>::max()) r = r * 10 + (d - '0');
+        }
+        if (r < 1) return Token::Bad;
+        repeat_value_.assign(token.substr(star + 1));
+        repeat_left_ = r - 1;
+        if (repeat_value_.empty()) return Token::Null;
+        text = repeat_value_;
+        return Token::Value;
+    }
+}
+
+ListRead& ListRead::operator()(std::int32_t& item) {
+    if (state_ != State::Reading) return *this;
+    std::string_view text;
+    switch (next_token(text)) {
+    case Token::Value: {
+        std::int32_t v = 0;
+        if (parse_integer(text, v)) {
+            item = v;
+        } else {
+            state_ = State::Failed;
+        }
+        break;
+    }
+    case Token::Null:
+        break;
+    case Token::Slash:
+        state_ = State::Ended;
+        break;
+    case Token::Eof:
+    case Token::Bad:
+        state_ = State::Failed;
+        break;
+    }
+    return *this;
+}
+
+ListRead& ListRead::operator()(float& item) {
+    if (state_ != State::Reading) return *this;
+    std::string_view text;
+    switch (next_token(text)) {
+    case Token::Value: {
+        float v = 0.0f;
+        if (parse_real(text, v)) {
+            item = v;
+        } else {
+            state_ = State::Failed;
+        }
+        break;
+    }
+    case Token::Null:
+        break;
+    case Token::Slash:
+        state_ = State::Ended;
+        break;
+    case Token::Eof:
+    case Token::Bad:
+        state_ = State::Failed;
+        break;
+    }
+    return *this;
+}
+
+int ListRead::end() {
+    if (state_ == State::Reading && !started_ && !take_line()) state_ = State::Failed;
+    return state_ == State::Failed ? 1 : 0;
+}
+
+bool parse_integer(std::string_view text, std::int32_t& out) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    if (i == text.size()) return false;
+    std::int64_t v = 0;
+    for (; i < text.size(); ++i) {
+        if (!is_digit(text[i])) return false;
+        v = v * 10 + (text[i] - '0');
+        if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32;  // past every 32-bit value
+    }
+    if (negative) v = -v;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+bool parse_real(std::string_view text, float& out) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Whatever follows an I or an N is not looked at.
+    if (i < text.size()) {
+        const char c = text[i];
+        if (c == 'I' || c == 'i') {
+            const float inf = std::numeric_limits<float>::infinity();
+            out = negative ? -inf : inf;
+            return true;
+        }
+        if (c == 'N' || c == 'n') {
+            const float nan = std::numeric_limits<float>::quiet_NaN();
+            out = negative ? -nan : nan;
+            return true;
+        }
+    }
+    for (const char c : text) {
+        const bool allowed = is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' ||
+                             c == 'D' || c == 'd' || c == 'Q' || c == 'q';
+        if (!allowed) return false;
+    }
+    // Mantissa: digits with at most one decimal point, at least one digit.
+    std::string number;
+    if (negative) number += '-';
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            ++digits;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            if (digits == 0) number += '0';
+            number += c;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    // Exponent: E, e, D or d with an optional sign, or a sign alone.
+    if (i < text.size()) {
+        const char c = text[i];
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            ++i;
+        } else if (c != '+' && c != '-') {
+            return false;  // a second point, a Q exponent
+        }
+        number += 'e';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];
+        int exp_digits = 0;
+        for (; i < text.size() && is_digit(text[i]); ++i, ++exp_digits) number += text[i];
+        if (exp_digits == 0 || i != text.size()) return false;
+    }
+    // The decimal value rounds to the nearest double, and that to the nearest float.
+    double d = 0.0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), d);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Beyond the range of a double: to infinity or to zero, with the sign.
+        d = std::strtod(number.c_str(), nullptr);
+    } else if (res.ec != std::errc() || res.ptr != number.data() + number.size()) {
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
+int read_text(LineSource& source, const Format& format, char* item, std::size_t length) {
+    const FormatItem* a = format.single_chars();
+    if (a == nullptr) {
+        std::fprintf(stderr, "internal error: a text-field read needs the format (A) or (Aw)\n");
+        std::abort();
+    }
+    std::string line;
+    if (!source.next(line)) return 1;
+    const std::size_t w = a->n == 0 ? length : static_cast<std::size_t>(a->n);
+    std::string_view field = std::string_view(line).substr(0, w);
+    if (field.size() > length) field = field.substr(field.size() - length);
+    CHARASSIGN(item, length, field);
+    return 0;
+}
+
+} // namespace rio

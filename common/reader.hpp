@@ -1,0 +1,93 @@
+// Reading the data file: its lines, the free-form read of integers and reals,
+// and the read of one text field.
+#pragma once
+
+#include "format.hpp"
+#include "text.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rio {
+
+// The lines of a data file.  A line is the characters up to a line feed; a
+// carriage return is dropped wherever it stands and a TAB becomes blanks up
+// to the next multiple of 8 columns.  A last line without a line feed is not
+// a line at all: reading it meets the end of the file.
+class LineSource {
+  public:
+    LineSource() = default;
+    explicit LineSource(std::string content) : content_(std::move(content)) {}
+
+    // The next line, or false at the end of the file.
+    bool next(std::string& line);
+
+  private:
+    std::string content_;
+    std::size_t at_ = 0;
+};
+
+// One free-form read statement.  Items are taken one at a time, in order, so
+// that whatever the caller does to name an item (a subscript test) happens
+// just before that item's value is consumed:
+//
+//     ListRead rd(lines);
+//     rd(F(I))(K(I));
+//     if (rd.end() != 0) ...
+//
+// The statement starts on the line after the one where the previous read
+// stopped.  Values are separated by blanks, by at most one comma, and by line
+// ends; a comma after a comma, or first in the read, is a null value that
+// leaves its item unchanged; a slash ends the read with the remaining items
+// unchanged; r*v stands for r copies of v and r* for r null values.  A read
+// fails at the end of the file or on a value its item cannot take; the items
+// already filled keep their new values, and nothing is read after a failure.
+class ListRead {
+  public:
+    explicit ListRead(LineSource& source) : source_(source) {}
+    ListRead(const ListRead&) = delete;
+    ListRead& operator=(const ListRead&) = delete;
+
+    ListRead& operator()(std::int32_t& item);
+    ListRead& operator()(float& item);
+
+    // False once the read has failed or a slash has ended it.
+    bool active() const { return state_ == State::Reading; }
+
+    // Completes the statement: 0 when done, 1 on failure.  A read that took no
+    // value still takes its one line, and fails when there is none.
+    int end();
+
+  private:
+    enum class State : std::uint8_t { Reading, Ended, Failed };
+    enum class Sep : std::uint8_t { Start, AfterValue, AfterComma };
+    enum class Token : std::uint8_t { Value, Null, Slash, Eof, Bad };
+
+    Token next_token(std::string_view& text);
+    bool take_line();
+
+    LineSource& source_;
+    std::string line_;
+    std::size_t pos_ = 0;
+    bool started_ = false;
+    State state_ = State::Reading;
+    Sep sep_ = Sep::Start;
+    std::int64_t repeat_left_ = 0;
+    std::string repeat_value_;  // empty: the repeated item is a null value
+};
+
+// The value syntax of the free-form read, for one value's characters.
+// Each returns false when the text is not a value of that kind.
+bool parse_integer(std::string_view text, std::int32_t& out);
+bool parse_real(std::string_view text, float& out);
+
+// The text-field read with "(A)" or "(A6)": takes one line; the field is the
+// first w characters of the line (all of a shorter line), w being the item's
+// length for A; a field wider than the item keeps its rightmost characters, a
+// narrower one stands at the left of the item, padded with blanks.  0 when
+// done, 1 at the end of the file.
+int read_text(LineSource& source, const Format& format, char* item, std::size_t length);
+
+} // namespace rio

@@ -1,0 +1,73 @@
+#include "mathlib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using rio::ALOG;
+using rio::EXP;
+using rio::POWER;
+using rio::SQRT;
+
+const float kInf = std::numeric_limits<float>::infinity();
+const float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+bool nan_with_sign(float x, bool sign) { return std::isnan(x) && std::signbit(x) == sign; }
+
+TEST(Mathlib, LogarithmSpecialValues) {
+    EXPECT_EQ(ALOG(0.0f), -kInf);
+    EXPECT_TRUE(nan_with_sign(ALOG(-1.0f), true));
+    EXPECT_TRUE(nan_with_sign(ALOG(-kInf), true));
+    EXPECT_TRUE(std::isnan(ALOG(kNaN)));
+    EXPECT_EQ(ALOG(1.0f), 0.0f);
+    EXPECT_EQ(ALOG(kInf), kInf);
+    EXPECT_EQ(ALOG(2.0f), std::log(2.0f));
+}
+
+TEST(Mathlib, ExponentialUnderflowsToZeroBelowTheLimit) {
+    EXPECT_EQ(EXP(-87.9692f), 0.0f);
+    EXPECT_EQ(EXP(-1000.0f), 0.0f);
+    EXPECT_EQ(EXP(-kInf), 0.0f);
+    EXPECT_GT(EXP(-87.9691f), 0.0f);
+    EXPECT_EQ(EXP(0.0f), 1.0f);
+    EXPECT_EQ(EXP(100.0f), kInf);
+    EXPECT_TRUE(std::isnan(EXP(kNaN)));
+}
+
+TEST(Mathlib, PowerRulesInTheirOrder) {
+    // 1.0 for a zero or NaN exponent, whatever the base.
+    EXPECT_EQ(POWER(kNaN, 0.0f), 1.0f);
+    EXPECT_EQ(POWER(0.0f, 0.0f), 1.0f);
+    EXPECT_EQ(POWER(-3.0f, kNaN), 1.0f);
+    // The base itself when it is 1.0 or NaN.
+    EXPECT_EQ(POWER(1.0f, kInf), 1.0f);
+    EXPECT_TRUE(nan_with_sign(POWER(-kNaN, 0.5f), true));
+    // Integral exponents: integer powers, negative bases allowed.
+    EXPECT_EQ(POWER(-2.0f, 3.0f), -8.0f);
+    EXPECT_EQ(POWER(-2.0f, 2.0f), 4.0f);
+    EXPECT_EQ(POWER(2.0f, -2.0f), 0.25f);
+    EXPECT_EQ(POWER(10.0f, 2.0f), 100.0f);
+    EXPECT_EQ(POWER(0.0f, -2.0f), kInf);
+    EXPECT_EQ(POWER(0.0f, 3.0f), 0.0f);
+    // A zero base with a fractional exponent.
+    EXPECT_EQ(POWER(0.0f, 0.5f), 0.0f);
+    EXPECT_EQ(POWER(0.0f, -0.5f), kInf);
+    // A negative base with a fractional exponent: NaN with its sign bit clear.
+    EXPECT_TRUE(nan_with_sign(POWER(-2.0f, 0.5f), false));
+    EXPECT_TRUE(nan_with_sign(POWER(-kInf, 0.1f), false));
+    // Otherwise the library power.
+    EXPECT_EQ(POWER(2.0f, 0.5f), std::pow(2.0f, 0.5f));
+    EXPECT_EQ(POWER(10.0f, -1.6678f), std::pow(10.0f, -1.6678f));
+}
+
+TEST(Mathlib, SquareRoot) {
+    EXPECT_EQ(SQRT(4.0f), 2.0f);
+    EXPECT_TRUE(nan_with_sign(SQRT(-1.0f), true));
+    EXPECT_EQ(SQRT(kInf), kInf);
+    EXPECT_TRUE(std::signbit(SQRT(-0.0f)));
+}
+
+} // namespace

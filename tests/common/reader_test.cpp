@@ -1,0 +1,221 @@
+#include "format.hpp"
+#include "reader.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using rio::LineSource;
+using rio::ListRead;
+
+// One free-form read of reals from the start of a file; items start at -7.
+struct Reals {
+    int status;
+    std::vector<float> items;
+};
+
+Reals read_reals(const std::string& file, int count) {
+    LineSource src(file);
+    ListRead rd(src);
+    Reals r{0, std::vector<float>(static_cast<std::size_t>(count), -7.0f)};
+    for (float& x : r.items) rd(x);
+    r.status = rd.end();
+    return r;
+}
+
+struct RealsCase {
+    const char* file;
+    int count;
+    int status;
+    std::vector<float> items;
+};
+
+class FreeFormReals : public ::testing::TestWithParam<RealsCase> {};
+
+TEST_P(FreeFormReals, Reads) {
+    const RealsCase& c = GetParam();
+    const Reals r = read_reals(c.file, c.count);
+    EXPECT_EQ(r.status, c.status) << '"' << c.file << '"';
+    EXPECT_EQ(r.items, c.items) << '"' << c.file << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FreeFormReals,
+    ::testing::Values(
+        // Separators: blanks, TABs, one comma with blanks around it, line ends.
+        RealsCase{"1 2\t3\n", 3, 0, {1, 2, 3}}, RealsCase{"1 , 2,3\n", 3, 0, {1, 2, 3}},
+        RealsCase{"1\n\n   \n2\n3 4\n", 3, 0, {1, 2, 3}},
+        // Null values: a comma after a comma, or first in the read.
+        RealsCase{"1.5,,2\n", 3, 0, {1.5f, -7, 2}}, RealsCase{",2\n", 2, 0, {-7, 2}},
+        RealsCase{"1.5\n,2\n", 2, 0, {1.5f, 2}}, RealsCase{"1.5,\n,2\n", 3, 0, {1.5f, -7, 2}},
+        // A slash ends the read; the remaining items keep their values.
+        RealsCase{"1 / 2 3\n", 3, 0, {1, -7, -7}}, RealsCase{"1/\n", 3, 0, {1, -7, -7}},
+        RealsCase{"/\n", 2, 0, {-7, -7}},
+        // Repeat counts.
+        RealsCase{"3*2.5\n", 3, 0, {2.5f, 2.5f, 2.5f}}, RealsCase{"2*,7\n", 3, 0, {-7, -7, 7}},
+        RealsCase{"2* 7\n", 3, 0, {-7, -7, 7}}, RealsCase{"0*1 2\n", 2, 1, {-7, -7}},
+        RealsCase{"1.5*2 3\n", 2, 1, {-7, -7}}, RealsCase{"*2 3\n", 2, 1, {-7, -7}},
+        // Real syntax.
+        RealsCase{"3 3. .5 1E2 1.5D0 2.5e-3 1.5+2 -4d-1\n", 8, 0, {3, 3, 0.5f, 100, 1.5f, 0.0025f, 150, -0.4f}},
+        RealsCase{"+.5 -0\n", 2, 0, {0.5f, -0.0f}},
+        // Illegal characters and malformed numbers fail; earlier items keep their values.
+        RealsCase{"1 2x\n", 2, 1, {1, -7}}, RealsCase{"1 1.2.3\n", 2, 1, {1, -7}},
+        RealsCase{"1 1Q2\n", 2, 1, {1, -7}}, RealsCase{"1 +\n", 2, 1, {1, -7}},
+        RealsCase{"1 .\n", 2, 1, {1, -7}}, RealsCase{"1 1E\n", 2, 1, {1, -7}},
+        RealsCase{"1 !\n", 2, 1, {1, -7}}, RealsCase{"1 E5\n", 2, 1, {1, -7}},
+        // Values past the range of a float or a double round like any other.
+        RealsCase{"1e39 -1e400 1e-50 -1e-400\n", 4, 0,
+                  {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 0.0f, -0.0f}},
+        // The end of the file: a missing value, or a last line without a line feed.
+        RealsCase{"1\n", 2, 1, {1, -7}}, RealsCase{"1 2", 2, 1, {-7, -7}}, RealsCase{"", 1, 1, {-7}},
+        // Carriage returns are dropped anywhere.
+        RealsCase{"1\r\n2\r3\r\n", 2, 0, {1, 23}}));
+
+TEST(FreeForm, RealsAreRoundedThroughADouble) {
+    // 1.00000005960464477539062500000001 lies just above the midpoint between
+    // 1 and the next float, but its nearest double is the midpoint itself,
+    // which then rounds to even: 1.0.
+    const Reals r = read_reals("1.00000005960464477539062500000001\n", 1);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.items[0], 1.0f);
+    const Reals near = read_reals("1234.5678\n", 1);
+    EXPECT_EQ(near.items[0], 1234.5678f);
+}
+
+TEST(FreeForm, InfinityAndNaNWhateverFollows) {
+    const Reals r = read_reals("inf -Infinity NaN -nonsense! +N\n", 5);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.items[0], std::numeric_limits<float>::infinity());
+    EXPECT_EQ(r.items[1], -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(r.items[2]) && !std::signbit(r.items[2]));
+    EXPECT_TRUE(std::isnan(r.items[3]) && std::signbit(r.items[3]));
+    EXPECT_TRUE(std::isnan(r.items[4]) && !std::signbit(r.items[4]));
+}
+
+TEST(FreeForm, Integers) {
+    struct Case {
+        const char* file;
+        int status;
+        std::int32_t value;
+    };
+    const Case cases[] = {
+        {"3\n", 0, 3},           {"+3\n", 0, 3},         {"-12\n", 0, -12},
+        {"3.0\n", 1, -7},        {"3.\n", 1, -7},        {"1E2\n", 1, -7},
+        {"2147483647\n", 0, 2147483647}, {"-2147483648\n", 0, -2147483647 - 1},
+        {"2147483648\n", 1, -7}, {"99999999999999999999\n", 1, -7}, {"INF\n", 1, -7},
+        {"-\n", 1, -7},          {"2*5\n", 0, 5},        {"007 x\n", 0, 7},
+    };
+    for (const Case& c : cases) {
+        LineSource src(c.file);
+        ListRead rd(src);
+        std::int32_t v = -7;
+        rd(v);
+        EXPECT_EQ(rd.end(), c.status) << c.file;
+        EXPECT_EQ(v, c.value) << c.file;
+    }
+}
+
+TEST(FreeForm, EachReadStartsOnANewLine) {
+    LineSource src("1 2 3\n4 5\n,6\n");
+    float a = 0, b = 0, c = 0;
+    ListRead first(src);
+    first(a);
+    EXPECT_EQ(first.end(), 0);
+    ListRead second(src);
+    second(b)(c);
+    EXPECT_EQ(second.end(), 0);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 4.0f);
+    EXPECT_EQ(c, 5.0f);
+    // The third line begins with a comma: first in its read, so a null value.
+    float d = -1, e = -1;
+    ListRead third(src);
+    third(d)(e);
+    EXPECT_EQ(third.end(), 0);
+    EXPECT_EQ(d, -1.0f);
+    EXPECT_EQ(e, 6.0f);
+}
+
+TEST(FreeForm, AReadWithoutItemsStillTakesItsLine) {
+    LineSource src("x\n");
+    ListRead empty(src);
+    EXPECT_EQ(empty.end(), 0);
+    ListRead past(src);
+    EXPECT_EQ(past.end(), 1);
+}
+
+TEST(FreeForm, NothingIsConsumedBeforeTheFirstItem) {
+    // A statement that is abandoned before its first item leaves the line for
+    // the next read.
+    LineSource src("1\n");
+    { ListRead abandoned(src); }
+    float x = 0;
+    ListRead rd(src);
+    rd(x);
+    EXPECT_EQ(rd.end(), 0);
+    EXPECT_EQ(x, 1.0f);
+}
+
+TEST(FreeForm, NoItemIsFilledAfterAFailure) {
+    LineSource src("1 x 3\n");
+    float a = 0, b = 0, c = 0;
+    ListRead rd(src);
+    rd(a)(b)(c);
+    EXPECT_FALSE(rd.active());
+    EXPECT_EQ(rd.end(), 1);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_EQ(c, 0.0f);
+}
+
+std::string text_read(const std::string& file, bool a6, std::size_t length) {
+    static constexpr rio::Format fa{"(A)"};
+    static constexpr rio::Format fa6{"(A6)"};
+    LineSource src(file);
+    std::string item(length, '?');
+    if (rio::read_text(src, a6 ? fa6 : fa, item.data(), length) != 0) return "<end>";
+    return item;
+}
+
+TEST(TextField, TakesTheFirstCharactersOfOneLine) {
+    EXPECT_EQ(text_read("REL\n", false, 5), "REL  ");
+    EXPECT_EQ(text_read("EQUILIBRIUM\n", false, 5), "EQUIL");
+    EXPECT_EQ(text_read("BUBBLE\n", true, 10), "BUBBLE    ");
+    EXPECT_EQ(text_read("BUBBLES AND MORE\n", true, 10), "BUBBLE    ");
+    EXPECT_EQ(text_read("\n", true, 10), "          ");
+    EXPECT_EQ(text_read("DEW\r\n", true, 10), "DEW       ");
+    EXPECT_EQ(text_read("D\tW\n", true, 10), "D         ");
+    EXPECT_EQ(text_read("", true, 10), "<end>");
+    EXPECT_EQ(text_read("DEW", true, 10), "<end>");
+    // A field wider than the item keeps its rightmost characters.
+    EXPECT_EQ(text_read("ABCDEFGH\n", true, 4), "CDEF");
+}
+
+TEST(LineModel, TabsExpandToMultiplesOfEight) {
+    LineSource src("\tA\n1234567\tB\n12345678\tC\n");
+    std::string line;
+    ASSERT_TRUE(src.next(line));
+    EXPECT_EQ(line, "        A");
+    ASSERT_TRUE(src.next(line));
+    EXPECT_EQ(line, "1234567 B");
+    ASSERT_TRUE(src.next(line));
+    EXPECT_EQ(line, "12345678        C");
+    EXPECT_FALSE(src.next(line));
+}
+
+TEST(TextCompare, BlankPaddedAndCaseExact) {
+    EXPECT_EQ(rio::CHARCOMPARE("REL  ", "REL"), 0);
+    EXPECT_NE(rio::CHARCOMPARE("REL. ", "REL"), 0);
+    EXPECT_NE(rio::CHARCOMPARE("Rel  ", "REL"), 0);
+    EXPECT_EQ(rio::CHARCOMPARE("A", "B"), -1);
+    EXPECT_EQ(rio::CHARCOMPARE("\xE9", "e"), 1);  // bytes compare unsigned
+    EXPECT_EQ(rio::CHARCOMPARE("AB", "A\x01"), 1);
+}
+
+} // namespace
