@@ -6,10 +6,31 @@
 #include "units.hpp"
 
 #include <cstdint>
-#include <source_location>
 #include <string_view>
+#include <version>
+#ifdef __cpp_lib_source_location
+#include <source_location>
+#endif
 
 namespace rio {
+
+// Where a subscript is used: the file and line of the caller.
+#ifdef __cpp_lib_source_location
+using SourceLocation = std::source_location;
+#else
+// Compilers whose library lacks std::source_location still give the caller's
+// file and line through these builtins in a default argument.
+struct SourceLocation {
+    const char* file = "";
+    unsigned line_number = 0;
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+    constexpr const char* file_name() const { return file; }
+    constexpr unsigned line() const { return line_number; }
+};
+#endif
 
 template <class T, int Capacity>
 class Array {
@@ -20,11 +41,11 @@ class Array {
         for (T& x : v_) x = initial;
     }
 
-    T& operator()(std::int32_t i, std::source_location at = std::source_location::current()) {
+    T& operator()(std::int32_t i, SourceLocation at = SourceLocation::current()) {
         check(i, at);
         return v_[i - 1];
     }
-    const T& operator()(std::int32_t i, std::source_location at = std::source_location::current()) const {
+    const T& operator()(std::int32_t i, SourceLocation at = SourceLocation::current()) const {
         check(i, at);
         return v_[i - 1];
     }
@@ -32,7 +53,7 @@ class Array {
     std::string_view name() const { return name_; }
 
   private:
-    void check(std::int32_t i, const std::source_location& at) const {
+    void check(std::int32_t i, const SourceLocation& at) const {
         if (i < 1 || i > Capacity) {
             std::string_view file = at.file_name();
             const auto slash = file.find_last_of('/');
