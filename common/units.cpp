@@ -24,6 +24,7 @@ constexpr int kUnits = 10;
 
 struct RunTime {
     std::string program = "program";
+    void (*exit_handler)(int) = nullptr;
     Connection units[kUnits];
     bool console_line_open = false;  // the last console record ended with a backslash
 };
@@ -66,6 +67,13 @@ void close_all_quietly() {
     std::fflush(stdout);
 }
 
+// Every end of a run comes here, with every unit already closed.
+[[noreturn]] void end_run(int code) {
+    rt().console_line_open = false;
+    if (rt().exit_handler != nullptr) rt().exit_handler(code);
+    std::exit(code);
+}
+
 [[noreturn]] void end_fatally(std::string_view lines) {
     std::string text;
     if (rt().console_line_open) text += '\n';
@@ -75,7 +83,7 @@ void close_all_quietly() {
     text += lines;
     console_out(text);
     close_all_quietly();
-    std::exit(255);
+    end_run(255);
 }
 
 int open_connection(int unit, std::string_view file, Status status, std::string& why) {
@@ -115,6 +123,8 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
 } // namespace
 
 void set_program_name(std::string_view name) { rt().program = std::string(name); }
+
+void set_exit_handler(void (*handler)(int code)) { rt().exit_handler = handler; }
 
 int OPEN(int unit, std::string_view file, Status status) {
     std::string why;
@@ -165,7 +175,7 @@ LineSource& lines(int unit) {
 void STOP() {
     for (int unit = 1; unit < kUnits; ++unit) CLOSE(unit);
     std::fflush(stdout);
-    std::exit(0);
+    end_run(0);
 }
 
 void fatal_error(std::string_view what) { end_fatally(std::string(what) + "\n"); }

@@ -70,6 +70,11 @@ template <std::size_t N>
 // unit, exit code 0.
 [[noreturn]] void STOP();
 
+// A harness that runs a program's main routine in its own process (a fuzzer)
+// is told the exit code here instead of the process ending; the handler must
+// not return (it throws).  Every unit is closed before it is called.
+void set_exit_handler(void (*handler)(int code));
+
 // The run-time's fatal error: one console text naming the program, what failed
 // and why; every unit closed; exit code 255.
 [[noreturn]] void fatal_error(std::string_view what);
