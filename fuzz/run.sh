@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets and runs each for the given number of seconds
+# (default 30), starting from a corpus of the bundled examples and the data
+# files of the end-to-end cases. Prints the executions of each target and
+# stops at the first finding, which libFuzzer writes as crash-*, timeout-* or
+# leak-* in build/fuzz/findings/.
+#   fuzz/run.sh [seconds] [target...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+shift || true
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz >/dev/null
+
+bin=build/fuzz/fuzz
+corpus=build/fuzz/corpus
+findings=build/fuzz/findings
+mkdir -p "$findings"
+
+declare -A data_file=(
+  [multifrac]=DATA104.DAT [dewbubble]=DATA101.DAT [vleflash]=DATA102.DAT [binstages]=DATA103.DAT
+  [valvetray]=DATA105.DAT [packtower]=DATA141.DAT [gasdryer]=DATA113.DAT)
+
+# The data files of one calculator, from its example and its end-to-end cases.
+data_files() {
+  find "examples/$1" "tests/$1" -name "${data_file[$1]}" -type f 2>/dev/null
+}
+
+fill_corpus() {
+  local target=$1 dir=$corpus/$1 n=0
+  mkdir -p "$dir"
+  case $target in
+    reader_fuzz)
+      for calc in "${!data_file[@]}"; do
+        for f in $(data_files "$calc"); do cp "$f" "$dir/$calc-$((n++))"; done
+      done ;;
+    editing_fuzz)
+      head -c 64 /dev/zero > "$dir/zeros" ;;
+    *_fuzz)
+      local calc=${target%_fuzz}
+      # The first byte says whether an old result file is there.
+      for f in $(data_files "$calc"); do
+        { printf '\0'; cat "$f"; } > "$dir/new-$n"
+        { printf '\1'; cat "$f"; } > "$dir/old-$((n++))"
+      done ;;
+  esac
+}
+
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(reader_fuzz editing_fuzz)
+  for calc in multifrac dewbubble vleflash binstages valvetray packtower gasdryer; do
+    [ -x "$bin/${calc}_fuzz" ] && targets+=("${calc}_fuzz")
+  done
+fi
+
+status=0
+for target in "${targets[@]}"; do
+  fill_corpus "$target"
+  log=build/fuzz/$target.log
+  if "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$findings/$target-" "$corpus/$target" >"$log" 2>&1; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+    printf '%-16s %12s executions, no finding\n' "$target" "$runs"
+  else
+    printf '%-16s FINDING, see %s and %s\n' "$target" "$log" "$findings"
+    tail -n 30 "$log"
+    status=1
+  fi
+done
+exit $status
