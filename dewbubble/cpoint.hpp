@@ -1,0 +1,27 @@
+// The mixture that the main routine reads and normalises and that the two
+// checks work on.
+#pragma once
+
+#include "rio.hpp"
+
+#include <cstdint>
+
+constexpr int MAXCOMP = 20; // components a data file may hold
+
+struct CPOINT {
+    rio::Array<float, MAXCOMP> BP{"BP"}; // vapour mole fraction K*X at the bubble point
+    rio::Array<float, MAXCOMP> DP{"DP"}; // liquid mole fraction Y/K at the dew point
+    std::int32_t NCOMP = 0;              // number of components
+    rio::Array<float, MAXCOMP> K{"K"};   // equilibrium K value, vapour over liquid mole fraction
+    rio::Array<float, MAXCOMP> N{"N"};   // mole fraction of the feed, normalised
+    float TEMP = 0.0f;                   // temperature, deg F
+    float PRES = 0.0f;                   // pressure, psia (printed only)
+};
+
+// The dew-point check: the feed taken as a vapour; writes its section of the
+// report to the result file and the console.
+void DEWPT(CPOINT& point);
+
+// The bubble-point check: the feed taken as a liquid; writes its section of
+// the report to the result file and the console.
+void BUBPT(CPOINT& point);
