@@ -13,9 +13,10 @@ shift || true
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz >/dev/null
 
-bin=build/fuzz/fuzz
-corpus=build/fuzz/corpus
-findings=build/fuzz/findings
+# Absolute paths: the program targets work in a directory of their own.
+bin=$PWD/build/fuzz/fuzz
+corpus=$PWD/build/fuzz/corpus
+findings=$PWD/build/fuzz/findings
 mkdir -p "$findings"
 
 declare -A data_file=(
