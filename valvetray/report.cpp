@@ -9,6 +9,7 @@ using namespace rio;
 namespace {
 
 // Each line of the report, console copy first, result-file copy below it.
+// clang-format off
 constexpr Format F100{"(//, 25X, 'TOWER DESIGN FOR VALVE TRAYS',/,78(1H*))"};
 constexpr Format F180{"(///, 25X, 'TOWER DESIGN FOR VALVE TRAYS',/,78(1H*))"};
 
@@ -32,6 +33,7 @@ constexpr Format F240{"(5X,'TOWER DIAMETER, ft:', T60, F10.3,/,5X,'DOWNCOMER ARE
 
 constexpr Format F170{"(78(1H-))"};
 constexpr Format F250{"(78(1H-))"};
+// clang-format on
 
 } // namespace
 

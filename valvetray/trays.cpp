@@ -7,12 +7,12 @@ using namespace rio;
 
 namespace {
 
-// The spacing factor fk of one tray spacing as a line in ln X:
-// fk = ln X * slope + intercept.
+// The tray-spacing factor fk of one spacing: a straight line in ln X,
+// fk = ln X * slope + intercept, or 1.0 throughout.
 struct SpacingFactor {
     bool unity;            // fk = 1.0 at every X; no logarithm is taken
-    float slope;           // per unit of ln X
-    float intercept;       //
+    float slope;           // change of fk per unit of ln X
+    float intercept;       // fk at X = 1
     bool unity_below_1_85; // fk = 1.0 when X < 1.85 (a NaN X keeps the line)
 };
 
@@ -25,6 +25,13 @@ float spacing_factor(const Tower& t, const SpacingFactor& k) {
     return fk;
 }
 
+// The factor of each of the five tray spacings, 12 to 36 in.
+constexpr SpacingFactor FK12{false, -0.02964f, 0.77174f, false};
+constexpr SpacingFactor FK18{false, -0.0231f, 0.93655f, false};
+constexpr SpacingFactor FK24{true, 0.0f, 1.0f, false};
+constexpr SpacingFactor FK30{false, 0.0322f, 0.98067f, true};
+constexpr SpacingFactor FK36{false, 0.06162f, 0.96583f, true};
+
 // Rates, areas and diameter of the tower for the spacing factor k.
 void tray(Tower& t, const SpacingFactor& k) {
     const float fk = spacing_factor(t, k);
@@ -33,6 +40,7 @@ void tray(Tower& t, const SpacingFactor& k) {
     t.qv = t.vapf / (3600.0f * t.rhov);
     t.ql = t.liqf / (3600.0f * t.rhol);
 
+    // The capacity term is at most 0.5; size_factors has already seen to it.
     if (t.cafd > 0.5f) t.cafd = 0.5f;
 
     // Bubbling area, ft^2.
@@ -55,8 +63,18 @@ void tray(Tower& t, const SpacingFactor& k) {
 
 } // namespace
 
-void TRAY12(Tower& t) { tray(t, {false, -0.02964f, 0.77174f, false}); }
-void TRAY18(Tower& t) { tray(t, {false, -0.0231f, 0.93655f, false}); }
-void TRAY24(Tower& t) { tray(t, {true, 0.0f, 1.0f, false}); }
-void TRAY30(Tower& t) { tray(t, {false, 0.0322f, 0.98067f, true}); }
-void TRAY36(Tower& t) { tray(t, {false, 0.06162f, 0.96583f, true}); }
+void TRAY12(Tower& t) {
+    tray(t, FK12);
+}
+void TRAY18(Tower& t) {
+    tray(t, FK18);
+}
+void TRAY24(Tower& t) {
+    tray(t, FK24);
+}
+void TRAY30(Tower& t) {
+    tray(t, FK30);
+}
+void TRAY36(Tower& t) {
+    tray(t, FK36);
+}
