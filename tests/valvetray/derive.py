@@ -223,6 +223,12 @@ report_case("liquid-density-below-vapor", "50000 80000 0.5\n0.6 0.85 5\n24 20\n"
 report_case("vapor-density-zero", "50000 80000 45\n0 0.85 5\n12 20\n",
             inputs("50000 80000 45 0 0.85 5 12 20"))
 
+# A surface tension of 0: X = 0, ln X = -inf, the capacity factor 0.  The
+# 30-inch factor is 1.0 below X = 1.85, the 12-inch one becomes infinite.
+for ts in ("12", "30"):
+    report_case("surface-tension-zero-" + ts, "50000 80000 45\n0.6 0.85 5\n%s 0\n" % ts,
+                inputs("50000 80000 45 0.6 0.85 5 %s 0" % ts))
+
 # Values too wide for their fields: 10^8 lb/hr in F10.1, 10^7 in. in F8.0.
 report_case("too-wide", "1E8 80000 45\n0.6 0.85 5\n1E7 20\n",
             inputs("1E8 80000 45 0.6 0.85 5 1E7 20"))
