@@ -170,8 +170,9 @@ FLASH_CASES = {
     "two-components": ("100.0", "50.0", [("50.0", "2.0"), ("50.0", "0.5")], 1, None, False),
     # An ordinary feed; an earlier report in the result file is replaced.
     "multicomponent": ("40.0", "300.0", EXAMPLE_COMPS, None, None, True),
-    # The same feed at a hundred times the flow no longer meets the absolute
-    # tolerance in 32 bits: the run ends after 1000 passes without a report.
+    # A total feed of 100,000 mols/h: the residual, in 32 bits, keeps stepping
+    # between values of about twice the absolute tolerance, so the run ends
+    # after 1000 passes without a report.
     "large-flows": ("60.0", "150.0", LARGE, 1000, "no-report", True),
     # The large-flow feed divided by 1000 converges on its third pass.
     "large-flows-scaled": ("60.0", "150.0", LARGE_SCALED, 3, None, False),
