@@ -11,7 +11,8 @@ namespace vleflash {
 using namespace rio;
 
 void OUTFIL(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
-            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF, const float& TOTV) {
+            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF,
+            const float& TOTV) {
     constexpr Format F270{"(/,2X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATION AT ',\\)"};
     constexpr Format F280{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'psia')"};
     constexpr Format F290{"(80(1H*))"};

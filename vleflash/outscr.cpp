@@ -8,7 +8,8 @@ namespace vleflash {
 using namespace rio;
 
 void OUTSCR(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
-            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF, const float& TOTV) {
+            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF,
+            const float& TOTV) {
     constexpr Format F130{"(2X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATION AT '\\)"};
     constexpr Format F140{"(F6.1,1X,'DEG. F',1X,'AND',1X,F6.1,1X,'PSIA')"};
     constexpr Format F150{"(79(1H*))"};
