@@ -6,6 +6,8 @@ using namespace rio;
 
 void DRYER(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4& dry4,
            const cdry5& dry5, cres1& res1, cres2& res2, cres3& res3, cres4& res4, cres5& res5) {
+    // The formulas use the engineering symbols; each binding takes the members
+    // of its block in their fixed order.
     const auto& [flow, p, t] = dry1;
     const auto& [z, cycle, h2oc] = dry2;
     const auto& [s, e, pickup] = dry3;
