@@ -12,6 +12,7 @@
 
 #include "rio.hpp"
 
+#include <cmath>
 #include <limits>
 
 using namespace rio;
@@ -55,7 +56,11 @@ int main() {
     // The pinch composition carries over from the rectifying section into the
     // stripping section.  It starts as NaN, so that a rectifying section
     // without a usable pinch reports NaN counts rather than plausible ones.
-    float K = std::numeric_limits<float>::quiet_NaN();
+    // It is the NaN that an invalid operation gives (sign bit set), the same
+    // as every other NaN this calculation can make from finite or infinite
+    // data, so the sign printed never depends on which of two NaNs an
+    // operation passes on.
+    float K = std::copysign(std::numeric_limits<float>::quiet_NaN(), -1.0f);
 
     if (OPEN(DATA, "DATA103.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F23);
@@ -95,7 +100,8 @@ int main() {
     WRITE(CONSOLE, F165, {NS});
     WRITE(CONSOLE, F175, {NT});
 
-    // The feed stage, counted from the bottom: the stripping section's stages.
+    // The feed stage location is given by the stages below it, those of the
+    // stripping section.
     const float NF = NS;
     WRITE(RESULT, F180, {NF});
     WRITE(CONSOLE, F185, {NF});
