@@ -25,20 +25,28 @@ int main() {
     constexpr Format F29{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 
     // Report lines: the result-file copy first, its console twin beside it.
-    constexpr Format F100{"(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
-    constexpr Format F130{"(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
-    constexpr Format F110{"(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
-                          "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
-    constexpr Format F140{"(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
-                          "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
-    constexpr Format F120{"(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
-                          "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
-                          "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
-    constexpr Format F150{"(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
-                          "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
-                          "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
-    constexpr Format F135{"(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
-    constexpr Format F145{"(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
+    constexpr Format F100{
+        "(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
+    constexpr Format F130{
+        "(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
+    constexpr Format F110{
+        "(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
+        "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
+    constexpr Format F140{
+        "(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
+        "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
+    constexpr Format F120{
+        "(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
+        "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
+        "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
+    constexpr Format F150{
+        "(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
+        "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
+        "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
+    constexpr Format F135{
+        "(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
+    constexpr Format F145{
+        "(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
     constexpr Format F160{"(5X,'THE NUMBER OF STAGES IN THE STRIPPING SECTION:',     T60, F8.2)"};
     constexpr Format F165{"(5X,'THE NUMBER OF STAGES IN THE STRIPPING SECTION:',     T60, F8.2)"};
     constexpr Format F170{"(5X,'TOTAL NUMBER OF STAGES:', T60, F8.2)"};
@@ -50,9 +58,9 @@ int main() {
 
     // A value left out of the data file (a null value, or one after a slash)
     // keeps its starting value of zero.
-    float ALPHA1 = 0.0f, ALPHA2 = 0.0f;  // relative volatility, rectifying and stripping section
-    float XF = 0.0f, XD = 0.0f, XB = 0.0f;  // mole fractions of the light component
-    float R = 0.0f;                          // reflux ratio
+    float ALPHA1 = 0.0f, ALPHA2 = 0.0f;    // relative volatility, rectifying and stripping section
+    float XF = 0.0f, XD = 0.0f, XB = 0.0f; // mole fractions of the light component
+    float R = 0.0f;                        // reflux ratio
     // The pinch composition carries over from the rectifying section into the
     // stripping section.  It starts as NaN, so that a rectifying section
     // without a usable pinch reports NaN counts rather than plausible ones.
