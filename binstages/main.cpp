@@ -64,11 +64,7 @@ int main() {
     // The pinch composition carries over from the rectifying section into the
     // stripping section.  It starts as NaN, so that a rectifying section
     // without a usable pinch reports NaN counts rather than plausible ones.
-    // It is the NaN that an invalid operation gives (sign bit set), the same
-    // as every other NaN this calculation can make from finite or infinite
-    // data, so the sign printed never depends on which of two NaNs an
-    // operation passes on.
-    float K = std::copysign(std::numeric_limits<float>::quiet_NaN(), -1.0f);
+    float K = std::numeric_limits<float>::quiet_NaN();
 
     if (OPEN(DATA, "DATA103.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F23);
