@@ -30,8 +30,12 @@ constexpr Format F23{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
     STOP();
 }
 
-bool is_rel(const Text<5>& MODE) { return MODE == "REL" || MODE == "rel"; }
-bool is_equil(const Text<5>& MODE) { return MODE == "EQUIL" || MODE == "equil"; }
+bool is_rel(const Text<5>& MODE) {
+    return MODE == "REL" || MODE == "rel";
+}
+bool is_equil(const Text<5>& MODE) {
+    return MODE == "EQUIL" || MODE == "equil";
+}
 
 // Common logarithm from the natural one.
 constexpr float LOG10E = 0.4342945f;
@@ -42,26 +46,26 @@ int main() {
     set_program_name("multifrac");
 
     // Data that lives for the whole run: zero until read.
-    std::int32_t NCOMP = 0;  // number of components
-    CompArray F{"F"};        // feed moles of each component
-    CompArray K{"K"};        // K value (mode EQUIL) or relative volatility (mode REL)
-    float RLK = 0.0f;        // recovery of the light key in the distillate, fraction, later %
-    float RHK = 0.0f;        // recovery of the heavy key in the bottoms, fraction, later %
-    std::int32_t HK = 0;     // heavy-key number, counted after the sort
-    float Q = 0.0f;          // feed condition q
+    std::int32_t NCOMP = 0; // number of components
+    CompArray F{"F"};       // feed moles of each component
+    CompArray K{"K"};       // K value (mode EQUIL) or relative volatility (mode REL)
+    float RLK = 0.0f;       // recovery of the light key in the distillate, fraction, later %
+    float RHK = 0.0f;       // recovery of the heavy key in the bottoms, fraction, later %
+    std::int32_t HK = 0;    // heavy-key number, counted after the sort
+    float Q = 0.0f;         // feed condition q
     CFRAC cfrac;
 
     // Working arrays: not a number until formed, so that a result built on a
     // component that was never read shows as NaN rather than as a number
     // that looks valid.
     constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-    CompArray ALPHA{"ALPHA", NaN};  // relative volatility
-    CompArray D{"D", NaN};          // fraction of the feed to the distillate
-    CompArray PERD{"PERD", NaN};    // the same in percent
-    CompArray MD{"MD", NaN};        // moles in the distillate
-    CompArray B{"B", NaN};          // fraction of the feed to the bottoms
-    CompArray PERB{"PERB", NaN};    // the same in percent
-    CompArray MB{"MB", NaN};        // moles in the bottoms
+    CompArray ALPHA{"ALPHA", NaN}; // relative volatility
+    CompArray D{"D", NaN};         // fraction of the feed to the distillate
+    CompArray PERD{"PERD", NaN};   // the same in percent
+    CompArray MD{"MD", NaN};       // moles in the distillate
+    CompArray B{"B", NaN};         // fraction of the feed to the bottoms
+    CompArray PERB{"PERB", NaN};   // the same in percent
+    CompArray MB{"MB", NaN};       // moles in the bottoms
 
     if (OPEN(DATA, "DATA104.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F22);
@@ -117,7 +121,7 @@ int main() {
         PERD(I) = 100.0f * D(I);
         MD(I) = F(I) * D(I);
     }
-    float TOTD = 0.0f;  // total moles in the distillate
+    float TOTD = 0.0f; // total moles in the distillate
     for (std::int32_t I = 1; I <= NCOMP; ++I) TOTD = TOTD + MD(I);
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
         const float DBR = distillate_to_bottoms(I);
@@ -125,7 +129,7 @@ int main() {
         PERB(I) = 100.0f * B(I);
         MB(I) = F(I) * B(I);
     }
-    float TOTB = 0.0f;  // total moles in the bottoms
+    float TOTB = 0.0f; // total moles in the bottoms
     for (std::int32_t I = 1; I <= NCOMP; ++I) TOTB = TOTB + MB(I);
     cfrac.TOTF = TOTD + TOTB;
 
@@ -165,7 +169,8 @@ int main() {
     const float NRNS = POWER(10.0f, 0.206f * (LOG10E * ALOG(RKIRK)));
     cfrac.NF = (NRNS * NT) / (1.0f + NRNS);
 
-    REPORT(cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2, TOTD, TOTB, RMIN, R, NT, Q);
+    REPORT(cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2, TOTD, TOTB, RMIN, R, NT,
+           Q);
     CLOSE(DATA, CloseStatus::Keep);
     CLOSE(RESULT);
     STOP();

@@ -85,10 +85,12 @@ struct Copy {
     const Format& closing;
 };
 
-constexpr Copy kConsoleCopy{F100, F110, F120, F130, F140, F150, F160, F155, F165, F175, F185, F195, F166,
-                            F170, F180, F190, F200, F210, F220, F230, F240, F250, F260, F270, F280};
-constexpr Copy kFileCopy{F290, F300, F310, F320, F330, F340, F350, F155, F165, F175, F185, F195, F360,
-                         F370, F380, F390, F400, F410, F420, F430, F440, F450, F460, F470, F480};
+constexpr Copy kConsoleCopy{F100, F110, F120, F130, F140, F150, F160, F155, F165,
+                            F175, F185, F195, F166, F170, F180, F190, F200, F210,
+                            F220, F230, F240, F250, F260, F270, F280};
+constexpr Copy kFileCopy{F290, F300, F310, F320, F330, F340, F350, F155, F165,
+                         F175, F185, F195, F360, F370, F380, F390, F400, F410,
+                         F420, F430, F440, F450, F460, F470, F480};
 
 // One copy of the report to one unit.
 void write_copy(int unit, const Copy& fmt, const CFRAC& cfrac, const std::int32_t& NCOMP,
@@ -112,7 +114,8 @@ void write_copy(int unit, const Copy& fmt, const CFRAC& cfrac, const std::int32_
     WRITE(unit, fmt.fraction_header2);
     WRITE(unit, fmt.fraction_rule);
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
-        WRITE(unit, fmt.fraction_row, {I, F(I), cfrac.XF(I), MD(I), cfrac.XD(I), MB(I), cfrac.XB(I)});
+        WRITE(unit, fmt.fraction_row,
+              {I, F(I), cfrac.XF(I), MD(I), cfrac.XD(I), MB(I), cfrac.XB(I)});
     }
     WRITE(unit, fmt.fraction_end);
     // The column as a whole.
@@ -133,11 +136,11 @@ void write_copy(int unit, const Copy& fmt, const CFRAC& cfrac, const std::int32_
 
 } // namespace
 
-void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F, const CompArray& ALPHA,
-            const CompArray& PERD, const CompArray& MD, const CompArray& PERB, const CompArray& MB,
-            const std::int32_t& HK, const float& RLK, const float& RHK, const float& NMIN2,
-            const float& TOTD, const float& TOTB, const float& RMIN, const float& R, const float& NT,
-            const float& Q) {
+void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
+            const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
+            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
+            const float& RMIN, const float& R, const float& NT, const float& Q) {
     write_copy(CONSOLE, kConsoleCopy, cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK,
                NMIN2, TOTD, TOTB, RMIN, R, NT, Q);
     // An existing result file is replaced from its first record on.
@@ -147,11 +150,11 @@ void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F, c
     CLOSE(RESULT);
 }
 
-void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F, const CompArray& ALPHA,
-            const CompArray& PERD, const CompArray& MD, const CompArray& PERB, const CompArray& MB,
-            const std::int32_t& HK, const float& RLK, const float& RHK, const float& NMIN2,
-            const float& TOTD, const float& TOTB, const float& RMIN, const float& R, const float& NT,
-            const float& Q) {
+void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
+            const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
+            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
+            const float& RMIN, const float& R, const float& NT, const float& Q) {
     write_copy(RESULT, kFileCopy, cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2,
                TOTD, TOTB, RMIN, R, NT, Q);
 }

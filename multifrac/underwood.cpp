@@ -21,7 +21,7 @@ void UNDERWOOD(const std::int32_t& NCOMP, const float& Q, const CompArray& XF, c
         } else if (std::isnan(SUMU)) {
             // No direction to move: the next pass tries the same midpoint.
         } else {
-            break;  // THETA is the root
+            break; // THETA is the root
         }
     }
     RMIN = -1.0f;

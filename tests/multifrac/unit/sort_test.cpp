@@ -20,10 +20,14 @@ struct SortCase {
     std::vector<float> want_tags; // Y after; Y starts as 1, 2, 3, ... to follow each entry
 };
 
-void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Equal, or both not a number: a NaN key must be found where it belongs.
-bool same(float a, float b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool same(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 class SortTable : public testing::TestWithParam<SortCase> {};
 
@@ -62,12 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"already_descending", {4.0f, 2.0f, 1.0f}, {4.0f, 2.0f, 1.0f}, {1, 2, 3}},
         // Equal keys are never exchanged with each other, yet both are moved by
         // a third: a, b, c with keys 1, 1, 2 end as c, b, a.
-        SortCase{"equal_keys_reversed_by_a_third", {1.0f, 1.0f, 2.0f}, {2.0f, 1.0f, 1.0f}, {3, 2, 1}},
+        SortCase{
+            "equal_keys_reversed_by_a_third", {1.0f, 1.0f, 2.0f}, {2.0f, 1.0f, 1.0f}, {3, 2, 1}},
         SortCase{"equal_keys_alone_stay", {3.0f, 3.0f, 3.0f}, {3.0f, 3.0f, 3.0f}, {1, 2, 3}},
         // A NaN key is exchanged with every entry it meets: 3, NaN, 1, 2 end as
         // 2, 1, NaN, 3.
         SortCase{"nan_key", {3.0f, NaN, 1.0f, 2.0f}, {2.0f, 1.0f, NaN, 3.0f}, {4, 3, 2, 1}},
-        SortCase{"one_entry", {5.0f}, {5.0f}, {1}},
+        SortCase{"one_entry", {5.0f}, {5.0f}, {1}}, // nothing to compare
         SortCase{"no_entry", {}, {}, {}},
         SortCase{"full_capacity",
                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},

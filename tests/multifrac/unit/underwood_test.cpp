@@ -33,14 +33,14 @@ struct Column {
 // is 1 + 2^-n, so THETA tells exactly how many passes were made.
 TEST(Underwood, MakesExactlyTwentyMidpointsMovingTheUpperEnd) {
     Column c;
-    c.Q = 2.0f;  // residual +1 at every midpoint
+    c.Q = 2.0f; // residual +1 at every midpoint
     c.run();
     EXPECT_EQ(c.THETA, 1.0f + std::ldexp(1.0f, -20));
 }
 
 TEST(Underwood, MakesExactlyTwentyMidpointsMovingTheLowerEnd) {
     Column c;
-    c.Q = 0.0f;  // residual -1 at every midpoint
+    c.Q = 0.0f; // residual -1 at every midpoint
     c.run();
     EXPECT_EQ(c.THETA, 2.0f - std::ldexp(1.0f, -20));
 }
@@ -75,7 +75,7 @@ TEST(Underwood, StopsAtAResidualOfExactlyZero) {
 
 TEST(Underwood, StopsAtTheFirstMidpointWhenItsResidualIsZero) {
     Column c;
-    c.Q = 1.0f;  // residual 0 at once
+    c.Q = 1.0f; // residual 0 at once
     c.run();
     EXPECT_EQ(c.THETA, 1.5f);
 }
@@ -88,14 +88,14 @@ TEST(Underwood, ANaNResidualLeavesTheBracketWhereItIs) {
     c.Q = 2.0f;
     c.run();
     EXPECT_EQ(c.THETA, 1.5f);
-    EXPECT_EQ(c.RMIN, -1.0f);  // the distillate fractions are all zero
+    EXPECT_EQ(c.RMIN, -1.0f); // the distillate fractions are all zero
 }
 
 // The minimum reflux sums ALPHA * XD / (ALPHA - THETA) over the components,
 // from -1, in 32-bit steps.
 TEST(Underwood, MinimumRefluxFromTheDistillate) {
     Column c;
-    c.Q = 1.0f;  // THETA = 1.5
+    c.Q = 1.0f; // THETA = 1.5
     c.XD(1) = 0.75f;
     c.XD(2) = 0.25f;
     c.run();
