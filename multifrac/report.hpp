@@ -1,0 +1,21 @@
+// The report of the column design: the console copy and the result file.
+#pragma once
+
+#include "cfrac.hpp"
+
+#include <cstdint>
+
+// Writes the console copy, then opens "RES104.RES", writes the same report
+// there through OUTFIL and closes it.  RLK and RHK arrive in percent.
+void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
+            const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
+            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
+            const float& RMIN, const float& R, const float& NT, const float& Q);
+
+// The result-file copy, written to the result unit, which must be open.
+void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
+            const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
+            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
+            const float& RMIN, const float& R, const float& NT, const float& Q);

@@ -1,0 +1,17 @@
+#include "sort.hpp"
+
+void SORT(CompArray& X, CompArray& Y, const std::int32_t& N) {
+    for (std::int32_t I = 1; I < N; ++I) {
+        for (std::int32_t J = I + 1; J <= N; ++J) {
+            // Only "greater or equal" keeps the pair: a K value that is not a
+            // number is exchanged with whatever it meets.
+            if (X(I) >= X(J)) continue;
+            const float XT = X(I);
+            X(I) = X(J);
+            X(J) = XT;
+            const float YT = Y(I);
+            Y(I) = Y(J);
+            Y(J) = YT;
+        }
+    }
+}
