@@ -11,8 +11,8 @@ namespace packtower {
 namespace {
 
 enum class Root : std::uint8_t {
-    Power,  // POWER(value, 0.5)
-    Sqrt,   // the single-precision square root
+    Power, // POWER(value, 0.5)
+    Sqrt,  // the single-precision square root
 };
 
 // ln Y = a0 + a1 u + a2 u^2 + a3 u^3 + a4 u^4, with u = ln X of the plot.

@@ -16,7 +16,8 @@ void FLOOD(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, f
 
     // Vapor rate (lb/(s ft^2)) and velocity (ft/s) at 70 % of flooding; 62.4 is
     // the density of water, lb/ft^3.
-    t.g70 = 0.7f * rio::SQRT((((t.yfld * rhol) * rhog) * t.gc) / ((vis * vis) * ((62.4f / rhol) * fp)));
+    t.g70 =
+        0.7f * rio::SQRT((((t.yfld * rhol) * rhog) * t.gc) / ((vis * vis) * ((62.4f / rhol) * fp)));
     t.vel70 = t.g70 / rhog;
 
     // Tower area (ft^2), with a margin of 1.32, and its diameter.

@@ -21,7 +21,8 @@ LineRoutine line_for(float dp) {
         LineRoutine routine;
     };
     static constexpr Choice kChoices[] = {
-        {0.05f, CURVE1}, {0.1f, CURVE2}, {0.25f, CURVE3}, {0.5f, CURVE4}, {1.0f, CURVE5}, {1.5f, CURVE6},
+        {0.05f, CURVE1}, {0.1f, CURVE2}, {0.25f, CURVE3},
+        {0.5f, CURVE4},  {1.0f, CURVE5}, {1.5f, CURVE6},
     };
     for (const Choice& c : kChoices) {
         if (dp == c.dp) return c.routine;
@@ -44,13 +45,13 @@ int main() {
 
     // The problem.  A value left out of the data (a null value, or items after
     // a slash) stays 0.
-    float liqf = 0.0f;  // liquid flow rate, lb/hr
-    float gasf = 0.0f;  // gas flow rate, lb/hr
-    float rhog = 0.0f;  // gas density, lb/ft^3
-    float rhol = 0.0f;  // liquid density, lb/ft^3
-    float fp = 0.0f;    // packing factor
-    float dp = 0.0f;    // design pressure drop, in H2O per ft of packing
-    float vis = 0.0f;   // liquid viscosity, cP
+    float liqf = 0.0f; // liquid flow rate, lb/hr
+    float gasf = 0.0f; // gas flow rate, lb/hr
+    float rhog = 0.0f; // gas density, lb/ft^3
+    float rhol = 0.0f; // liquid density, lb/ft^3
+    float fp = 0.0f;   // packing factor
+    float dp = 0.0f;   // design pressure drop, in H2O per ft of packing
+    float vis = 0.0f;  // liquid viscosity, cP
     if (READ(DATA, liqf, gasf, rhog) != 0 || READ(DATA, rhol, fp, dp, vis) != 0) {
         WRITE(CONSOLE, F110);
         STOP();

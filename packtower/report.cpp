@@ -55,34 +55,36 @@ struct ReportLine {
 
 enum class Copy : bool { Console, File };
 
-void write_report(Copy copy, const Tower& t, float liqf, float gasf, float rhog, float rhol, float fp,
-                  float dp, float vis) {
+void write_report(Copy copy, const Tower& t, float liqf, float gasf, float rhog, float rhol,
+                  float fp, float dp, float vis) {
+    // clang-format off
     const ReportLine lines[] = {
         {SCR120, FIL330, std::nullopt},  // title
         {SCR130, FIL340, std::nullopt},  // rule of asterisks
-        {SCR140, FIL350, liqf},
+        {SCR140, FIL350, liqf},          // the data
         {SCR150, FIL360, gasf},
         {SCR160, FIL370, rhog},
         {SCR170, FIL380, rhol},
         {SCR180, FIL390, fp},
         {SCR190, FIL400, dp},
         {SCR200, FIL410, vis},
-        {SCR210, FIL420, t.xplot},  // design point
+        {SCR210, FIL420, t.xplot},       // design point
         {SCR220, FIL430, t.yplot},
         {SCR230, FIL440, t.gvap},
-        {SCR240, FIL450, t.xfld},  // flooding and 70 % of flooding
+        {SCR240, FIL450, t.xfld},        // flooding and 70 % of flooding
         {SCR250, FIL460, t.yfld},
         {SCR260, FIL470, t.g70},
         {SCR270, FIL480, t.vel70},
-        {SCR280, FIL490, t.atow},  // tower at the design point
+        {SCR280, FIL490, t.atow},        // tower at the design point
         {SCR290, FIL500, t.dtowin},
         {SCR295, FIL505, t.dtowft},
-        {SCR300, FIL510, t.a70},  // tower at 70 % of flooding
+        {SCR300, FIL510, t.a70},         // tower at 70 % of flooding
         {SCR310, FIL520, t.d70in},
         {SCR320, FIL530, t.d70ft},
         {SCR330, FIL540, t.dpfld},
         {SCR340, FIL550, std::nullopt},  // rule of dashes
     };
+    // clang-format on
     const int unit = copy == Copy::Console ? rio::CONSOLE : rio::RESULT;
     for (const ReportLine& line : lines) {
         const Format& format = copy == Copy::Console ? line.console : line.file;

@@ -6,26 +6,26 @@ namespace packtower {
 
 // The sixteen shared values, in fixed storage for the whole run.
 struct Tower {
-    float pi = 0.0f;     // 3.1415927
-    float gc = 0.0f;     // gravitational conversion constant, 32.2
-    float xplot = 0.0f;  // X co-ordinate of the design point in the generalized plot
+    float pi = 0.0f;    // 3.1415927
+    float gc = 0.0f;    // gravitational conversion constant, 32.2
+    float xplot = 0.0f; // X co-ordinate of the design point in the generalized plot
 
     // Design point, from the selected pressure-drop line.
-    float yplot = 0.0f;   // Y co-ordinate, recomputed from gvap
-    float gvap = 0.0f;    // vapor rate per tower area, lb/(s ft^2)
-    float atow = 0.0f;    // tower area, ft^2
-    float dtowin = 0.0f;  // tower diameter, in
-    float dtowft = 0.0f;  // tower diameter, ft
+    float yplot = 0.0f;  // Y co-ordinate, recomputed from gvap
+    float gvap = 0.0f;   // vapor rate per tower area, lb/(s ft^2)
+    float atow = 0.0f;   // tower area, ft^2
+    float dtowin = 0.0f; // tower diameter, in
+    float dtowft = 0.0f; // tower diameter, ft
 
     // Flooding point and the design at 70 % of flooding, from FLOOD.
-    float xfld = 0.0f;   // X co-ordinate at flooding
-    float yfld = 0.0f;   // Y co-ordinate at flooding
-    float g70 = 0.0f;    // vapor rate, lb/(s ft^2)
-    float vel70 = 0.0f;  // vapor velocity, ft/s
-    float a70 = 0.0f;    // tower area, ft^2
-    float d70in = 0.0f;  // tower diameter, in
-    float d70ft = 0.0f;  // tower diameter, ft
-    float dpfld = 0.0f;  // flood pressure drop, in H2O per ft of packing
+    float xfld = 0.0f;  // X co-ordinate at flooding
+    float yfld = 0.0f;  // Y co-ordinate at flooding
+    float g70 = 0.0f;   // vapor rate, lb/(s ft^2)
+    float vel70 = 0.0f; // vapor velocity, ft/s
+    float a70 = 0.0f;   // tower area, ft^2
+    float d70in = 0.0f; // tower diameter, in
+    float d70ft = 0.0f; // tower diameter, ft
+    float dpfld = 0.0f; // flood pressure drop, in H2O per ft of packing
 };
 
 // The fitted lines of constant pressure drop (in H2O per ft of packing) of the
