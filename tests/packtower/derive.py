@@ -202,6 +202,19 @@ CASES = {
         data=two_lines("8000", "6000", "0.09", "62.0", "-40", "0.05", "0.9")),
     "negative-packing-factor-line-0.25": dict(
         data=two_lines("8000", "6000", "0.09", "62.0", "-40", "0.25", "0.9")),
+    # Problems on which one step grouped otherwise than the calculation
+    # prescribes (the sum of the fitted quartic, the vapor rate, the areas, the
+    # flooding point) changes a printed digit: the last bit of each step shows.
+    "last-bit-line-0.05": dict(
+        data=two_lines("894702", "139366", "2.031", "42.8", "213", "0.05", "1.82")),
+    "last-bit-line-0.1": dict(
+        data=two_lines("999056", "8086", "0.268", "54.3", "269", "0.1", "2.51")),
+    "last-bit-line-0.25": dict(
+        data=two_lines("947255", "53109", "0.107", "46.7", "180", "0.25", "0.84")),
+    "last-bit-line-0.5": dict(
+        data=two_lines("895323", "104581", "1.910", "62.2", "267", "0.5", "2.71")),
+    "last-bit-line-1.5": dict(
+        data=two_lines("40938", "190051", "0.057", "68.8", "143", "1.5", "2.72")),
     # Seven values on seven lines: each read takes the lines it needs.
     "seven-values-seven-lines": dict(data="30000\n5000\n0.075\n62.4\n56\n0.5\n0.8\n",
                                      values=("30000", "5000", "0.075", "62.4", "56", "0.5", "0.8")),
