@@ -99,13 +99,14 @@ ListRead::Token ListRead::next_token(std::string_view& text) {
     }
 }
 
-ListRead& ListRead::operator()(std::int32_t& item) {
+template <class T>
+ListRead& ListRead::take(T& item, bool (*parse)(std::string_view, T&)) {
     if (state_ != State::Reading) return *this;
     std::string_view text;
     switch (next_token(text)) {
     case Token::Value: {
-        std::int32_t v = 0;
-        if (parse_integer(text, v)) {
+        T v{};
+        if (parse(text, v)) {
             item = v;
         } else {
             state_ = State::Failed;
@@ -125,31 +126,9 @@ ListRead& ListRead::operator()(std::int32_t& item) {
     return *this;
 }
 
-ListRead& ListRead::operator()(float& item) {
-    if (state_ != State::Reading) return *this;
-    std::string_view text;
-    switch (next_token(text)) {
-    case Token::Value: {
-        float v = 0.0f;
-        if (parse_real(text, v)) {
-            item = v;
-        } else {
-            state_ = State::Failed;
-        }
-        break;
-    }
-    case Token::Null:
-        break;
-    case Token::Slash:
-        state_ = State::Ended;
-        break;
-    case Token::Eof:
-    case Token::Bad:
-        state_ = State::Failed;
-        break;
-    }
-    return *this;
-}
+ListRead& ListRead::operator()(std::int32_t& item) { return take(item, parse_integer); }
+
+ListRead& ListRead::operator()(float& item) { return take(item, parse_real); }
 
 int ListRead::end() {
     if (state_ == State::Reading && !started_ && !take_line()) state_ = State::Failed;

@@ -66,6 +66,8 @@ class ListRead {
     enum class Token : std::uint8_t { Value, Null, Slash, Eof, Bad };
 
     Token next_token(std::string_view& text);
+    template <class T>
+    ListRead& take(T& item, bool (*parse)(std::string_view, T&));
     bool take_line();
 
     LineSource& source_;
