@@ -1,7 +1,7 @@
 // dewbubble: dew-point or bubble-point check of a multicomponent mixture at a
 // given temperature and pressure, from the composition and K value of each
 // component, with advice on which way to move the temperature.
-#include "cpoint.hpp"
+#include "report.hpp"
 
 using namespace rio;
 
@@ -40,57 +40,46 @@ int main() {
     }
 
     // The echo of the input: each line to the result file, then to the console.
+    // The first line is written in two pieces, both to the result file first.
     constexpr Format F100{"(/,6X,'DEW AND BUBBLE POINTS CALCULATIONS AT '\\)"};
-    constexpr Format F101{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'PSIA')"};
     constexpr Format F1000{"(/,6X,'DEW AND BUBBLE POINTS CALCULATIONS AT '\\)"};
+    constexpr Format F101{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'PSIA')"};
     constexpr Format F1001{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'PSIA')"};
-    WRITE(RESULT, F100);
-    WRITE(RESULT, F101, {TEMP, PRES});
-    WRITE(CONSOLE, F1000);
-    WRITE(CONSOLE, F1001, {TEMP, PRES});
+    write_both({{F100, F1000}, {F101, F1001, {TEMP, PRES}}});
 
     constexpr Format F110{"(/,6X, A6, 1X,'POINT CALCULATION', /1H , 76(1H*))"};
     constexpr Format F1100{"(/,6X, A6, 1X,'POINT CALCULATION', /1H , 76(1H*))"};
-    WRITE(RESULT, F110, {MODE});
-    WRITE(CONSOLE, F1100, {MODE});
+    write_both(F110, F1100, {MODE});
 
     constexpr Format F120{"(/,6X,'TEMPERATURE oF:',F10.2)"};
     constexpr Format F1200{"(/,6X,'TEMPERATURE oF:',F10.2)"};
-    WRITE(RESULT, F120, {TEMP});
-    WRITE(CONSOLE, F1200, {TEMP});
+    write_both(F120, F1200, {TEMP});
 
     constexpr Format F130{"(/,6X,'NUMBER OF COMPONENTS IN THE FEED STREAM:',I2)"};
     constexpr Format F1300{"(/,6X,'NUMBER OF COMPONENTS IN THE FEED STREAM:',I2)"};
-    WRITE(RESULT, F130, {NCOMP});
-    WRITE(CONSOLE, F1300, {NCOMP});
+    write_both(F130, F1300, {NCOMP});
 
     // The result file's heading has a blank before "(MOLE %)"; the console's has none.
     constexpr Format F140{
         "(/,6X,'NUMBER OF COMPONENTS',6X,'FEED COMPOSITION (MOLE %)'6X,'K-VALUE',/1H ,76(1H-))"};
     constexpr Format F1400{
         "(/,6X,'NUMBER OF COMPONENTS',6X,'FEED COMPOSITION(MOLE %)',6X,'K-VALUE',/1H ,76(1H-))"};
-    WRITE(RESULT, F140);
-    WRITE(CONSOLE, F1400);
+    write_both(F140, F1400);
 
     constexpr Format F150{"(13X, I2, 24X, F8.4, 13X, F8.4)"};
     constexpr Format F1500{"(13X, I2, 24X, F8.4, 13X, F8.4)"};
-    for (std::int32_t I = 1; I <= NCOMP; ++I) {
-        WRITE(RESULT, F150, {I, M(I), K(I)});
-        WRITE(CONSOLE, F1500, {I, M(I), K(I)});
-    }
+    for (std::int32_t I = 1; I <= NCOMP; ++I) write_both(F150, F1500, {I, M(I), K(I)});
 
     // The compositions need not add up to 100: their total normalises them.
     TOTM = 0.0f;
     for (std::int32_t I = 1; I <= NCOMP; ++I) TOTM = TOTM + M(I);
 
+    // The closing rule and the total, both to the result file first.
     constexpr Format F180{"(1H ,76(1H-))"};
-    constexpr Format F190{"(6X,'TOTAL COMPOSITION:', T40, F8.4)"};
     constexpr Format F1800{"(1H ,76(1H-))"};
+    constexpr Format F190{"(6X,'TOTAL COMPOSITION:', T40, F8.4)"};
     constexpr Format F1900{"(6X,'TOTAL COMPOSITION:', T40, F8.4)"};
-    WRITE(RESULT, F180);
-    WRITE(RESULT, F190, {TOTM});
-    WRITE(CONSOLE, F1800);
-    WRITE(CONSOLE, F1900, {TOTM});
+    write_both({{F180, F1800}, {F190, F1900, {TOTM}}});
 
     // Mole fractions; a zero total is not caught and gives INF or NaN fractions.
     for (std::int32_t I = 1; I <= NCOMP; ++I) N(I) = M(I) / TOTM;
