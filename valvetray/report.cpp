@@ -9,6 +9,9 @@ using namespace rio;
 namespace {
 
 // Each line of the report, console copy first, result-file copy below it.
+// The two copies differ in the three empty lines before the file copy's title
+// (180) and in the blanks, which print nothing, around T60 and F10.3 of the
+// liquid volumetric rate (190).
 // clang-format off
 constexpr Format F100{"(//, 25X, 'TOWER DESIGN FOR VALVE TRAYS',/,78(1H*))"};
 constexpr Format F180{"(///, 25X, 'TOWER DESIGN FOR VALVE TRAYS',/,78(1H*))"};
@@ -35,26 +38,39 @@ constexpr Format F170{"(78(1H-))"};
 constexpr Format F250{"(78(1H-))"};
 // clang-format on
 
+// The format texts of one copy, in the order of its eight writes.
+struct Copy {
+    const Format& title;
+    const Format& loads;
+    const Format& vapor;
+    const Format& spacing;
+    const Format& factors;
+    const Format& areas;
+    const Format& diameter;
+    const Format& closing;
+};
+
+constexpr Copy kConsoleCopy{F100, F110, F120, F130, F140, F150, F160, F170};
+constexpr Copy kFileCopy{F180, F190, F200, F210, F220, F230, F240, F250};
+
+// One copy of the report to one unit.
+void write_copy(int unit, const Copy& fmt, const Tower& t) {
+    WRITE(unit, fmt.title);
+    WRITE(unit, fmt.loads, {t.vapf, t.qv, t.liqf, t.ql, t.rhol});
+    WRITE(unit, fmt.vapor, {t.rhov, t.foam, t.tres});
+    WRITE(unit, fmt.spacing, {t.ts, t.sigma});
+    WRITE(unit, fmt.factors, {t.X, t.sf, t.drad});
+    WRITE(unit, fmt.areas, {t.abub, t.adc, t.atow});
+    WRITE(unit, fmt.diameter, {t.dtowft, t.adcr});
+    WRITE(unit, fmt.closing);
+}
+
 } // namespace
 
 void OUTSCR(const Tower& t) {
-    WRITE(CONSOLE, F100);
-    WRITE(CONSOLE, F110, {t.vapf, t.qv, t.liqf, t.ql, t.rhol});
-    WRITE(CONSOLE, F120, {t.rhov, t.foam, t.tres});
-    WRITE(CONSOLE, F130, {t.ts, t.sigma});
-    WRITE(CONSOLE, F140, {t.X, t.sf, t.drad});
-    WRITE(CONSOLE, F150, {t.abub, t.adc, t.atow});
-    WRITE(CONSOLE, F160, {t.dtowft, t.adcr});
-    WRITE(CONSOLE, F170);
+    write_copy(CONSOLE, kConsoleCopy, t);
 }
 
 void OUTFIL(const Tower& t) {
-    WRITE(RESULT, F180);
-    WRITE(RESULT, F190, {t.vapf, t.qv, t.liqf, t.ql, t.rhol});
-    WRITE(RESULT, F200, {t.rhov, t.foam, t.tres});
-    WRITE(RESULT, F210, {t.ts, t.sigma});
-    WRITE(RESULT, F220, {t.X, t.sf, t.drad});
-    WRITE(RESULT, F230, {t.abub, t.adc, t.atow});
-    WRITE(RESULT, F240, {t.dtowft, t.adcr});
-    WRITE(RESULT, F250);
+    write_copy(RESULT, kFileCopy, t);
 }
