@@ -7,75 +7,59 @@ using namespace rio;
 namespace {
 
 // Each line of the report has a result-file text (label 100 to 210) and a
-// console text (ten times the label); the two are the same.
+// console text (ten times the label).  The two are the same to the letter, so
+// one constant, named by both labels, serves both copies.
 // clang-format off
-constexpr Format F100 {"(///,35X, 'GAS DRYER DESIGN',/1H ,78(1H*))"};
-constexpr Format F1000{"(///,35X, 'GAS DRYER DESIGN',/1H ,78(1H*))"};
+constexpr Format F100_1000{"(///,35X, 'GAS DRYER DESIGN',/1H ,78(1H*))"};
 
-constexpr Format F110 {"(5X, 'GAS FLOW RATE, 10^6 std. ft^3/day:',  T60, F12.3,/,5X,'DRYER OPERATING PRESSURE, psig.:', T60, F12.3,/,5X,'GAS FLOWING TEMPERATURE, oF:', T60, F12.1)"};
-constexpr Format F1100{"(5X, 'GAS FLOW RATE, 10^6 std. ft^3/day:',  T60, F12.3,/,5X,'DRYER OPERATING PRESSURE, psig.:', T60, F12.3,/,5X,'GAS FLOWING TEMPERATURE, oF:', T60, F12.1)"};
+constexpr Format F110_1100{"(5X, 'GAS FLOW RATE, 10^6 std. ft^3/day:',  T60, F12.3,/,5X,'DRYER OPERATING PRESSURE, psig.:', T60, F12.3,/,5X,'GAS FLOWING TEMPERATURE, oF:', T60, F12.1)"};
 
-constexpr Format F120 {"(5X,'GAS COMPRESSIBILITY FACTOR:', T60, F12.4,/,5X,'DRYING CYCLE, hr.:', T60, F12.1,/,5X,'WATER CONTENT OF GAS, lb/10^6 std.ft^3:',T60,F12.0)"};
-constexpr Format F1200{"(5X,'GAS COMPRESSIBILITY FACTOR:', T60, F12.4,/,5X,'DRYING CYCLE, hr.:', T60, F12.1,/,5X,'WATER CONTENT OF GAS, lb/10^6 std.ft^3:',T60,F12.0)"};
+constexpr Format F120_1200{"(5X,'GAS COMPRESSIBILITY FACTOR:', T60, F12.4,/,5X,'DRYING CYCLE, hr.:', T60, F12.1,/,5X,'WATER CONTENT OF GAS, lb/10^6 std.ft^3:',T60,F12.0)"};
 
-constexpr Format F130 {"(5X,'ALLOWABLE STRESS, psi:', T60, F12.1,/,5X,'JOINT EFFICIENCY:', T60, F12.1,/,5X,'USEFUL DESIGN CAPACITY OF DESICCANT, (%):', T60, F12.1)"};
-constexpr Format F1300{"(5X,'ALLOWABLE STRESS, psi:', T60, F12.1,/,5X,'JOINT EFFICIENCY:', T60, F12.1,/,5X,'USEFUL DESIGN CAPACITY OF DESICCANT, (%):', T60, F12.1)"};
+constexpr Format F130_1300{"(5X,'ALLOWABLE STRESS, psi:', T60, F12.1,/,5X,'JOINT EFFICIENCY:', T60, F12.1,/,5X,'USEFUL DESIGN CAPACITY OF DESICCANT, (%):', T60, F12.1)"};
 
-constexpr Format F140 {"(5X, 'DESICCANT DENSITY, lb/ft^3:', T60, F12.1,/,5X, 'HEATER OUTLET TEMPERATURE, oF:', T60, F12.1)"};
-constexpr Format F1400{"(5X, 'DESICCANT DENSITY, lb/ft^3:', T60, F12.1,/,5X, 'HEATER OUTLET TEMPERATURE, oF:', T60, F12.1)"};
+constexpr Format F140_1400{"(5X, 'DESICCANT DENSITY, lb/ft^3:', T60, F12.1,/,5X, 'HEATER OUTLET TEMPERATURE, oF:', T60, F12.1)"};
 
-constexpr Format F150 {"(5X, 'MOLECULAR WEIGHT OF REGENERATION GAS:',T60,F12.1,/,5X,'ENTHALPY OF GAS BEFORE REGENERATION HEATER, Btu/lb:',T60,F12.1,/,5X,'ENTHALPY OF GAS AFTER REGENERATION HEATER, Btu/lb:',T60, F12.1)"};
-constexpr Format F1500{"(5X, 'MOLECULAR WEIGHT OF REGENERATION GAS:',T60,F12.1,/,5X,'ENTHALPY OF GAS BEFORE REGENERATION HEATER, Btu/lb:',T60,F12.1,/,5X,'ENTHALPY OF GAS AFTER REGENERATION HEATER, Btu/lb:',T60, F12.1)"};
+constexpr Format F150_1500{"(5X, 'MOLECULAR WEIGHT OF REGENERATION GAS:',T60,F12.1,/,5X,'ENTHALPY OF GAS BEFORE REGENERATION HEATER, Btu/lb:',T60,F12.1,/,5X,'ENTHALPY OF GAS AFTER REGENERATION HEATER, Btu/lb:',T60, F12.1)"};
 
-constexpr Format F160 {"(5X,'TOTAL WATER ADSORBED, lb/h.:', T60, F12.3,/,5X,'DESICCANT VOLUME, ft^3.:', T60, F12.4,/,5X,'CALCULATED CROSS-SECTIONAL AREA, ft^2.:', T60, F12.4)"};
-constexpr Format F1600{"(5X,'TOTAL WATER ADSORBED, lb/h.:', T60, F12.3,/,5X,'DESICCANT VOLUME, ft^3.:', T60, F12.4,/,5X,'CALCULATED CROSS-SECTIONAL AREA, ft^2.:', T60, F12.4)"};
+constexpr Format F160_1600{"(5X,'TOTAL WATER ADSORBED, lb/h.:', T60, F12.3,/,5X,'DESICCANT VOLUME, ft^3.:', T60, F12.4,/,5X,'CALCULATED CROSS-SECTIONAL AREA, ft^2.:', T60, F12.4)"};
 
-constexpr Format F170 {"(5X,'BED DIAMETER, ft.:', T60, F8.4,/,5X,'BED RADIUS, ft.:', T60, F8.4,/,5X,'BED LENGTH, ft.:', T60, F8.2,/,5X,'ACTUAL GAS FLOW RATE, ft^3/min.:', T60, F12.3,/,5X,'SUPERFICIAL GAS VELOCITY, ft./min.:', T60, F12.3)"};
-constexpr Format F1700{"(5X,'BED DIAMETER, ft.:', T60, F8.4,/,5X,'BED RADIUS, ft.:', T60, F8.4,/,5X,'BED LENGTH, ft.:', T60, F8.2,/,5X,'ACTUAL GAS FLOW RATE, ft^3/min.:', T60, F12.3,/,5X,'SUPERFICIAL GAS VELOCITY, ft./min.:', T60, F12.3)"};
+constexpr Format F170_1700{"(5X,'BED DIAMETER, ft.:', T60, F8.4,/,5X,'BED RADIUS, ft.:', T60, F8.4,/,5X,'BED LENGTH, ft.:', T60, F8.2,/,5X,'ACTUAL GAS FLOW RATE, ft^3/min.:', T60, F12.3,/,5X,'SUPERFICIAL GAS VELOCITY, ft./min.:', T60, F12.3)"};
 
-constexpr Format F180 {"(5X,'DRYER SHELL THICKNESS, in.:', T60, F12.4,/,5X,'VESSEL WEIGHT, lb.:', T60, F12.0,/,5X,'DESICCANT WEIGHT, lb.:', T60, F12.0)"};
-constexpr Format F1800{"(5X,'DRYER SHELL THICKNESS, in.:', T60, F12.4,/,5X,'VESSEL WEIGHT, lb.:', T60, F12.0,/,5X,'DESICCANT WEIGHT, lb.:', T60, F12.0)"};
+constexpr Format F180_1800{"(5X,'DRYER SHELL THICKNESS, in.:', T60, F12.4,/,5X,'VESSEL WEIGHT, lb.:', T60, F12.0,/,5X,'DESICCANT WEIGHT, lb.:', T60, F12.0)"};
 
-constexpr Format F190 {"(5X,'TEMPERATURE OF DESICCANT BED, oF:', T60, F12.3,/,5X,'TOTAL HEAT REQUIRED TO REGENERATE DRYER, Btu:', T60,E14.6,/, 5X, 'LOSS FACTOR:', T60, F12.4)"};
-constexpr Format F1900{"(5X,'TEMPERATURE OF DESICCANT BED, oF:', T60, F12.3,/,5X,'TOTAL HEAT REQUIRED TO REGENERATE DRYER, Btu:', T60,E14.6,/, 5X, 'LOSS FACTOR:', T60, F12.4)"};
+constexpr Format F190_1900{"(5X,'TEMPERATURE OF DESICCANT BED, oF:', T60, F12.3,/,5X,'TOTAL HEAT REQUIRED TO REGENERATE DRYER, Btu:', T60,E14.6,/, 5X, 'LOSS FACTOR:', T60, F12.4)"};
 
-constexpr Format F200 {"(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,5X,'TOTAL REGENERATION GAS REQUIREMENT, lb:',T60, E14.6,      /,5X,'STANDARD CUBIC FEET OF REGENERATION GAS, std.ft^3:',     T60, E14.6,/,5X,'MOMENTUM:', T60, E14.6)"};
-constexpr Format F2000{"(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,5X,'TOTAL REGENERATION GAS REQUIREMENT, lb:',T60, E14.6,      /,5X,'STANDARD CUBIC FEET OF REGENERATION GAS, std.ft^3:',     T60, E14.6,/,5X,'MOMENTUM:', T60, E14.6)"};
+constexpr Format F200_2000{"(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,5X,'TOTAL REGENERATION GAS REQUIREMENT, lb:',T60, E14.6,      /,5X,'STANDARD CUBIC FEET OF REGENERATION GAS, std.ft^3:',     T60, E14.6,/,5X,'MOMENTUM:', T60, E14.6)"};
 
-constexpr Format F210 {"(76(1H-))"};
-constexpr Format F2100{"(76(1H-))"};
+constexpr Format F210_2100{"(76(1H-))"};
 // clang-format on
+
+// One copy of the report to one unit.  The bed length is printed among the
+// bed results, not with the rest of read 4.
+void write_copy(int unit, const cdry1& dry1, const cdry2& dry2, const cdry3& dry3,
+                const cdry4& dry4, const cdry5& dry5, const cres1& res1, const cres2& res2,
+                const cres3& res3, const cres4& res4, const cres5& res5) {
+    WRITE(unit, F100_1000);
+    WRITE(unit, F110_1100, {dry1.flow, dry1.p, dry1.t});
+    WRITE(unit, F120_1200, {dry2.z, dry2.cycle, dry2.h2oc});
+    WRITE(unit, F130_1300, {dry3.s, dry3.e, dry3.pickup});
+    WRITE(unit, F140_1400, {dry4.dden, dry4.ht});
+    WRITE(unit, F150_1500, {dry5.mw, dry5.h1, dry5.h2});
+    WRITE(unit, F160_1600, {res1.h2ol, res1.desvol, res1.area1});
+    WRITE(unit, F170_1700, {res2.bd, res2.r, dry4.bl, res2.q, res2.vel});
+    WRITE(unit, F180_1800, {res3.tc, res3.veswt, res3.wd});
+    WRITE(unit, F190_1900, {res4.tb, res4.theat, res4.f});
+    WRITE(unit, F200_2000, {res5.reh, res5.reg, res5.scf, res5.momen});
+    WRITE(unit, F210_2100);
+}
 
 } // namespace
 
 void OUTPUT(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4& dry4,
             const cdry5& dry5, const cres1& res1, const cres2& res2, const cres3& res3,
             const cres4& res4, const cres5& res5) {
-    // The result-file copy, whole, before the console copy.  The bed length
-    // is printed among the bed results, not with the rest of read 4.
-    WRITE(RESULT, F100);
-    WRITE(RESULT, F110, {dry1.flow, dry1.p, dry1.t});
-    WRITE(RESULT, F120, {dry2.z, dry2.cycle, dry2.h2oc});
-    WRITE(RESULT, F130, {dry3.s, dry3.e, dry3.pickup});
-    WRITE(RESULT, F140, {dry4.dden, dry4.ht});
-    WRITE(RESULT, F150, {dry5.mw, dry5.h1, dry5.h2});
-    WRITE(RESULT, F160, {res1.h2ol, res1.desvol, res1.area1});
-    WRITE(RESULT, F170, {res2.bd, res2.r, dry4.bl, res2.q, res2.vel});
-    WRITE(RESULT, F180, {res3.tc, res3.veswt, res3.wd});
-    WRITE(RESULT, F190, {res4.tb, res4.theat, res4.f});
-    WRITE(RESULT, F200, {res5.reh, res5.reg, res5.scf, res5.momen});
-    WRITE(RESULT, F210);
-
-    WRITE(CONSOLE, F1000);
-    WRITE(CONSOLE, F1100, {dry1.flow, dry1.p, dry1.t});
-    WRITE(CONSOLE, F1200, {dry2.z, dry2.cycle, dry2.h2oc});
-    WRITE(CONSOLE, F1300, {dry3.s, dry3.e, dry3.pickup});
-    WRITE(CONSOLE, F1400, {dry4.dden, dry4.ht});
-    WRITE(CONSOLE, F1500, {dry5.mw, dry5.h1, dry5.h2});
-    WRITE(CONSOLE, F1600, {res1.h2ol, res1.desvol, res1.area1});
-    WRITE(CONSOLE, F1700, {res2.bd, res2.r, dry4.bl, res2.q, res2.vel});
-    WRITE(CONSOLE, F1800, {res3.tc, res3.veswt, res3.wd});
-    WRITE(CONSOLE, F1900, {res4.tb, res4.theat, res4.f});
-    WRITE(CONSOLE, F2000, {res5.reh, res5.reg, res5.scf, res5.momen});
-    WRITE(CONSOLE, F2100);
+    // The result-file copy, whole, before the console copy.
+    write_copy(RESULT, dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
+    write_copy(CONSOLE, dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
 }
