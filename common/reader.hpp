@@ -56,6 +56,11 @@ class ListRead {
     // False once the read has failed or a slash has ended it.
     bool active() const { return state_ == State::Reading; }
 
+    // True once the read has failed.  A list that a slash has ended still
+    // names its remaining items (their subscripts are still tested), but
+    // takes no value for them.
+    bool failed() const { return state_ == State::Failed; }
+
     // Completes the statement: 0 when done, 1 on failure.  A read that took no
     // value still takes its one line, and fails when there is none.
     int end();

@@ -31,9 +31,10 @@ int main() {
     }
     // One read for every pair: each subscript is tested just before its value
     // is taken, so a count above the capacity stops at the first value that
-    // has no room.
+    // has no room.  A slash ends the taking of values but not the list: the
+    // items after it are still named, and their subscripts tested.
     ListRead rd(lines(DATA));
-    for (std::int32_t I = 1; I <= NCOMP && rd.active(); ++I) rd(M(I))(K(I));
+    for (std::int32_t I = 1; I <= NCOMP && !rd.failed(); ++I) rd(M(I))(K(I));
     if (rd.end() != 0) {
         WRITE(RESULT, F22);
         STOP();

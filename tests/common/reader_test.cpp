@@ -142,6 +142,20 @@ TEST(FreeForm, EachReadStartsOnANewLine) {
     EXPECT_EQ(e, 6.0f);
 }
 
+TEST(FreeForm, ASlashEndsTheValuesButNotTheList) {
+    LineSource src("1 / 2\n");
+    float a = 0, b = 0, c = 0;
+    ListRead rd(src);
+    rd(a)(b);
+    EXPECT_FALSE(rd.active());
+    EXPECT_FALSE(rd.failed());
+    rd(c);
+    EXPECT_EQ(rd.end(), 0);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_EQ(c, 0.0f);
+}
+
 TEST(FreeForm, AReadWithoutItemsStillTakesItsLine) {
     LineSource src("x\n");
     ListRead empty(src);
@@ -168,6 +182,7 @@ TEST(FreeForm, NoItemIsFilledAfterAFailure) {
     ListRead rd(src);
     rd(a)(b)(c);
     EXPECT_FALSE(rd.active());
+    EXPECT_TRUE(rd.failed());
     EXPECT_EQ(rd.end(), 1);
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 0.0f);

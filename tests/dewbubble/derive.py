@@ -286,20 +286,12 @@ CASES["count-21-slash-new-result-empty"] = {
     "data": "DEW\n100.0\n200.0\n21\n" + "5.0 1.0\n" * 20 + "/\n",
     "console": bound_console("M", 21), "files": {RESULT: ""}, "exit": 255}
 
-# A count above the capacity whose pairs a slash cuts short: the read ends
-# well, and the test on M stops the echo at the row of component 21, after
-# twenty rows in both copies (ten read, ten left at 0.0).
-def overfull_echo(file_copy):
-    pairs = [(f("5.0"), f("1.0"))] * 10 + [(0.0, 0.0)] * 10
-    lines, _ = echo("DEW   ", f("100.0"), f("200.0"), 25, pairs, file_copy)
-    return lines[:-2]  # no closing rule, no total
-
-
-CASES["count-25-slash-stops-echo"] = {
+# A count above the capacity whose pairs a slash cuts short: the slash ends
+# the taking of values, but every item of the list is still named in turn, so
+# the test on M(21) ends the run during the read, before anything is written.
+CASES["count-25-slash-ends-during-read"] = {
     "data": "DEW\n100.0\n200.0\n25\n" + "5.0 1.0\n" * 10 + "/\n",
-    "console": "".join(line + "\n" for line in overfull_echo(False)) + bound_console("M", 21),
-    "files": {RESULT: "".join(line + "\r\n" for line in overfull_echo(True))},
-    "exit": 255,
+    "console": bound_console("M", 21), "files": {RESULT: ""}, "exit": 255,
 }
 
 # A result file that cannot be opened is the run-time's fatal error.
