@@ -215,6 +215,11 @@ CASES = {
         data=two_lines("895323", "104581", "1.910", "62.2", "267", "0.5", "2.71")),
     "last-bit-line-1.5": dict(
         data=two_lines("40938", "190051", "0.057", "68.8", "143", "1.5", "2.72")),
+    # No liquid: X is 0, the quartic meets infinities of both signs and the
+    # design point is NaN; at flooding the exponent of 10 is NaN, so Y is 1.
+    "zero-liquid-flow": dict(data=two_lines("0", "5000", "0.075", "62.4", "56", "0.5", "0.8")),
+    # Lines ended by CR LF, values separated by TABs.
+    "crlf-and-tabs": dict(data="30000\t5000\t0.075\r\n\t62.4\t56\t0.5\t0.8\r\n"),
     # Seven values on seven lines: each read takes the lines it needs.
     "seven-values-seven-lines": dict(data="30000\n5000\n0.075\n62.4\n56\n0.5\n0.8\n",
                                      values=("30000", "5000", "0.075", "62.4", "56", "0.5", "0.8")),
@@ -226,6 +231,8 @@ CASES = {
                                   result_left=""),
     "data-end-early": dict(data="30000 5000 0.075\n62.4 56 0.5\n", fails=BAD_VALUE,
                            result_left=""),
+    "last-line-without-line-feed": dict(data="30000 5000 0.075\n62.4 56 0.5 0.8", fails=BAD_VALUE,
+                                        result_left=""),
     "bad-value-keeps-old-result": dict(data="30000 5000 0.075\n62.4 56 O.5 0.8\n",
                                        old_result=OLD_RESULT, fails=BAD_VALUE),
     "no-data-file": dict(data=None, fails=MISSING),
