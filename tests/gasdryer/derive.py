@@ -189,6 +189,16 @@ report_case("large-dryer-high-pressure",
 report_case("large-dryer-low-pressure",
             ["419.75", "316.0", "89.3", "0.880", "19.2", "41.1", "16326", "0.84", "12.4",
              "49.4", "18.18", "404.7", "20.81", "107.4", "271.2"])
+# Gas below 0 oF and a heater outlet 43 oF above it (loss factor negative,
+# regeneration gas positive), with values picked so that the last bit shows:
+# the bed temperature prints 10.974 only as (ht - 50) * 0.25 + ht * 0.75
+# (ht - 12.5 gives 10.973), and the heat added to the regeneration gas prints
+# -0.993271E+06 only when the regeneration heat forms tb - t twice and adds
+# the desiccant and vessel terms before the water term, and the loss factor
+# is the logarithm of the quotient.
+report_case("cold-gas-last-bits",
+            ["322.28", "260.2", "-19.6", "0.872", "14.4", "20.7", "17858", "0.95", "5.3",
+             "45.6", "13.06", "23.4735", "21.42", "98.4", "271.0"])
 # A slash after the compressibility factor: cycle and water content stay 0.0.
 SLASH = with_(cycle="0", h2oc="0")
 report_case("slash-in-read-2", SLASH,
