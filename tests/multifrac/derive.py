@@ -355,6 +355,12 @@ CASES = {
     # from the second line, and what rests on the missing volatilities is NaN.
     "mode-matches-nothing": dict(data=lines(
         "Equil", "0.98 0.97", "2 1.0 1.3")),
+    # A heavy key just past the last component read: the split of the
+    # components read is ordinary, but the heavy key's volatility and split
+    # were never formed, so everything built on them is NaN, not a plausible
+    # number from zeros (an Underwood bracket from 0 to 2, for instance).
+    "heavy-key-beyond-count": dict(data=lines(
+        "REL", "3", "20.0 5.0", "30.0 3.0", "50.0 2.0", "0.95 0.95", "4 1.0 1.5")),
     "zero-total-feed": dict(data=lines(
         "EQUIL", "3", "0.0 2.0", "0.0 1.0", "0.0 0.5", "0.9 0.9", "2 1.0 1.5")),
     "old-longer-result-file": dict(data=EXAMPLE, old=OLD_REPORT),
