@@ -3,6 +3,7 @@
 #pragma once
 
 #include "format.hpp"
+#include "real.hpp"
 #include "text.hpp"
 
 #include <cstddef>
@@ -52,6 +53,7 @@ class ListRead {
 
     ListRead& operator()(std::int32_t& item);
     ListRead& operator()(float& item);
+    ListRead& operator()(Real& item) { return (*this)(item.storage()); }
 
     // False once the read has failed or a slash has ended it.
     bool active() const { return state_ == State::Reading; }

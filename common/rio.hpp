@@ -5,6 +5,7 @@
 #include "format.hpp"
 #include "mathlib.hpp"
 #include "reader.hpp"
+#include "real.hpp"
 #include "text.hpp"
 #include "units.hpp"
 #include "writer.hpp"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "format.hpp"
+#include "real.hpp"
 #include "text.hpp"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ class Value {
 
     constexpr Value(std::int32_t v) : kind_(Kind::Int), i_(v) {}
     constexpr Value(float v) : kind_(Kind::Real), f_(v) {}
+    constexpr Value(rio::Real v) : kind_(Kind::Real), f_(v) {}
     constexpr Value(std::string_view v) : kind_(Kind::Chars), s_(v) {}
     constexpr Value(const char* v) : kind_(Kind::Chars), s_(v) {}
     template <std::size_t N>

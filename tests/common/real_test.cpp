@@ -1,4 +1,6 @@
+#include "reader.hpp"
 #include "real.hpp"
+#include "writer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,18 @@ TEST(Real, TwoNaNsGiveTheLeftOne) {
     EXPECT_TRUE(negative_nan(zero / zero));
     const Real inf = opaque(std::numeric_limits<float>::infinity());
     EXPECT_TRUE(negative_nan(inf - inf));
+}
+
+TEST(Real, IsReadAndWrittenAsAFloat) {
+    rio::LineSource src("2.5\n");
+    Real x;
+    rio::ListRead rd(src);
+    rd(x);
+    EXPECT_EQ(rd.end(), 0);
+    EXPECT_EQ(static_cast<float>(x), 2.5f);
+    constexpr rio::Format f{"(F5.2)"};
+    const rio::Value values[] = {x};
+    EXPECT_EQ(rio::format_write(f, values, "\n"), " 2.50\n");
 }
 
 } // namespace
