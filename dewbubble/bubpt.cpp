@@ -31,7 +31,7 @@ void BUBPT(CPOINT& point) {
 
     // The vapour in equilibrium with the feed taken as a liquid, Y = KX; its
     // fractions add up to 1 at the bubble point.
-    float TOTBUB = 0.0f;
+    Real TOTBUB = 0.0f;
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
         BP(I) = K(I) * N(I);
         TOTBUB = TOTBUB + K(I) * N(I);

@@ -9,13 +9,13 @@
 constexpr int MAXCOMP = 20; // components a data file may hold
 
 struct CPOINT {
-    rio::Array<float, MAXCOMP> BP{"BP"}; // vapour mole fraction K*X at the bubble point
-    rio::Array<float, MAXCOMP> DP{"DP"}; // liquid mole fraction Y/K at the dew point
-    std::int32_t NCOMP = 0;              // number of components
-    rio::Array<float, MAXCOMP> K{"K"};   // equilibrium K value, vapour over liquid mole fraction
-    rio::Array<float, MAXCOMP> N{"N"};   // mole fraction of the feed, normalised
-    float TEMP = 0.0f;                   // temperature, deg F
-    float PRES = 0.0f;                   // pressure, psia (printed only)
+    rio::Array<rio::Real, MAXCOMP> BP{"BP"}; // vapour mole fraction K*X at the bubble point
+    rio::Array<rio::Real, MAXCOMP> DP{"DP"}; // liquid mole fraction Y/K at the dew point
+    std::int32_t NCOMP = 0;                  // number of components
+    rio::Array<rio::Real, MAXCOMP> K{"K"}; // equilibrium K value, vapour over liquid mole fraction
+    rio::Array<rio::Real, MAXCOMP> N{"N"}; // mole fraction of the feed, normalised
+    rio::Real TEMP = 0.0f;                 // temperature, deg F
+    rio::Real PRES = 0.0f;                 // pressure, psia (printed only)
 };
 
 // The dew-point check: the feed taken as a vapour; writes its section of the

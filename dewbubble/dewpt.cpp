@@ -32,7 +32,7 @@ void DEWPT(CPOINT& point) {
 
     // The liquid in equilibrium with the feed taken as a vapour, X = Y/K; its
     // fractions add up to 1 at the dew point.
-    float TOTDEW = 0.0f;
+    Real TOTDEW = 0.0f;
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
         DP(I) = N(I) / K(I);
         TOTDEW = TOTDEW + N(I) / K(I);

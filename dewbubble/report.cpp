@@ -12,7 +12,7 @@ void write_both(std::initializer_list<Line> lines) {
 }
 
 void write_section(const Section& file, const Section& console, const CPOINT& point,
-                   const Array<float, MAXCOMP>& X, float total) {
+                   const Array<Real, MAXCOMP>& X, Real total) {
     const auto& [BP, DP, NCOMP, K, N, TEMP, PRES] = point;
 
     write_both(file.header, console.header);

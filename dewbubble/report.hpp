@@ -36,4 +36,4 @@ struct Section {
 // the header, for every component its mole fraction N and the fraction X of
 // the other phase, the total of X, and the advice on the temperature.
 void write_section(const Section& file, const Section& console, const CPOINT& point,
-                   const rio::Array<float, MAXCOMP>& X, float total);
+                   const rio::Array<rio::Real, MAXCOMP>& X, rio::Real total);

@@ -243,6 +243,19 @@ CASES["zero-k-dew"] = ordinary("DEW", "100.0", "200.0", [("50.0", "2.0"), ("50.0
 CASES["zero-k-zero-fraction-dew"] = ordinary("DEW", "100.0", "200.0", [("100.0", "2.0"), ("0.0", "0.0")])
 CASES["zero-k-bubble"] = ordinary("BUBBLE", "100.0", "200.0", [("50.0", "2.0"), ("50.0", "0.0")])
 
+# Two NaNs of opposite sign meeting in a product or a sum: the result is the
+# left operand's NaN as the formula is written, in every build.  A K value
+# read as NaN (sign clear) times a fraction 0/0 (sign set): Y = K*X is NaN,
+# and so is the total, whose first term is that NaN and second the -NaN of
+# 1 * (0/0).
+CASES["nan-k-times-invalid-fraction-bubble"] = ordinary(
+    "BUBBLE", "1", "1", [("0", "nan"), ("0", "1")])
+# Compositions NaN and -NaN: the total composition NaN + -NaN is NaN, the
+# fractions NaN/NaN and -NaN/NaN keep their signs, and the dew total adds
+# -NaN to NaN, again NaN.
+CASES["opposite-nan-compositions-dew"] = ordinary(
+    "DEW", "1", "1", [("nan", "1"), ("-nan", "1")])
+
 # A slash among the pairs ends the read: the rest keep 0.0.  The temperature
 # is too wide for the title's F6.1 but fits F10.2 and F9.2.
 CASES["slash-ends-pairs-hot"] = {
