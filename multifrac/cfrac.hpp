@@ -10,19 +10,19 @@
 inline constexpr int MAXCOMP = 20;
 
 // One value per component, indexed from 1 in the order of descending K value.
-using CompArray = rio::Array<float, MAXCOMP>;
+using CompArray = rio::Array<rio::Real, MAXCOMP>;
 
 // The shared block: what the Underwood routine and the report read besides
 // their arguments.  Like the rest of the data that lives for the whole run it
 // starts at zero.
 struct CFRAC {
-    CompArray XF{"XF"};  // feed mole fraction of each component
-    CompArray XD{"XD"};  // distillate mole fraction of each component
-    CompArray XB{"XB"};  // bottoms mole fraction of each component
-    float TOTF = 0.0f;   // total moles in the feed, distillate plus bottoms
-    float THETA = 0.0f;  // Underwood constant
-    float NF = 0.0f;     // position of the feed plate, counted from the top
-    float FACTOR = 0.0f; // ratio of the actual to the minimum reflux ratio
+    CompArray XF{"XF"};      // feed mole fraction of each component
+    CompArray XD{"XD"};      // distillate mole fraction of each component
+    CompArray XB{"XB"};      // bottoms mole fraction of each component
+    rio::Real TOTF = 0.0f;   // total moles in the feed, distillate plus bottoms
+    rio::Real THETA = 0.0f;  // Underwood constant
+    rio::Real NF = 0.0f;     // position of the feed plate, counted from the top
+    rio::Real FACTOR = 0.0f; // ratio of the actual to the minimum reflux ratio
 };
 
 // The light key is the component just above the heavy key.  The subtraction

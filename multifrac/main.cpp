@@ -37,8 +37,9 @@ bool is_equil(const Text<5>& MODE) {
     return MODE == "EQUIL" || MODE == "equil";
 }
 
-// Common logarithm from the natural one.
-constexpr float LOG10E = 0.4342945f;
+// Common logarithm from the natural one.  A Real, so that each product with a
+// logarithm (a float) is a Real product whose left operand is the factor.
+constexpr Real LOG10E = 0.4342945f;
 
 } // namespace
 
@@ -49,16 +50,16 @@ int main() {
     std::int32_t NCOMP = 0; // number of components
     CompArray F{"F"};       // feed moles of each component
     CompArray K{"K"};       // K value (mode EQUIL) or relative volatility (mode REL)
-    float RLK = 0.0f;       // recovery of the light key in the distillate, fraction, later %
-    float RHK = 0.0f;       // recovery of the heavy key in the bottoms, fraction, later %
+    Real RLK = 0.0f;        // recovery of the light key in the distillate, fraction, later %
+    Real RHK = 0.0f;        // recovery of the heavy key in the bottoms, fraction, later %
     std::int32_t HK = 0;    // heavy-key number, counted after the sort
-    float Q = 0.0f;         // feed condition q
+    Real Q = 0.0f;          // feed condition q
     CFRAC cfrac;
 
     // Working arrays: not a number until formed, so that a result built on a
     // component that was never read shows as NaN rather than as a number
     // that looks valid.
-    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr Real NaN = std::numeric_limits<float>::quiet_NaN();
     CompArray ALPHA{"ALPHA", NaN}; // relative volatility
     CompArray D{"D", NaN};         // fraction of the feed to the distillate
     CompArray PERD{"PERD", NaN};   // the same in percent
@@ -106,44 +107,44 @@ int main() {
 
     // Fenske minimum stages from the key recoveries.  AHK is the common
     // logarithm of the heavy key's distillate-to-bottoms ratio.
-    const float AHK = LOG10E * ALOG((1.0f - RHK) / RHK);
-    const float SKEY = (RLK / (1.0f - RLK)) * (RHK / (1.0f - RHK));
-    const float NMIN = (LOG10E * ALOG(SKEY)) / (LOG10E * ALOG(ALPHA(LK)));
+    const Real AHK = LOG10E * ALOG((1.0f - RHK) / RHK);
+    const Real SKEY = (RLK / (1.0f - RLK)) * (RHK / (1.0f - RHK));
+    const Real NMIN = (LOG10E * ALOG(SKEY)) / (LOG10E * ALOG(ALPHA(LK)));
 
     // Split of every component at total reflux: its distillate-to-bottoms
     // ratio, the fractions of its feed to each product, and the moles.
     auto distillate_to_bottoms = [&](std::int32_t I) {
-        return POWER(10.0f, AHK) * POWER(ALPHA(I), NMIN);
+        return Real{POWER(10.0f, AHK)} * POWER(ALPHA(I), NMIN);
     };
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
-        const float DBR = distillate_to_bottoms(I);
+        const Real DBR = distillate_to_bottoms(I);
         D(I) = DBR / (1.0f + DBR);
         PERD(I) = 100.0f * D(I);
         MD(I) = F(I) * D(I);
     }
-    float TOTD = 0.0f; // total moles in the distillate
+    Real TOTD = 0.0f; // total moles in the distillate
     for (std::int32_t I = 1; I <= NCOMP; ++I) TOTD = TOTD + MD(I);
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
-        const float DBR = distillate_to_bottoms(I);
+        const Real DBR = distillate_to_bottoms(I);
         B(I) = 1.0f / (1.0f + DBR);
         PERB(I) = 100.0f * B(I);
         MB(I) = F(I) * B(I);
     }
-    float TOTB = 0.0f; // total moles in the bottoms
+    Real TOTB = 0.0f; // total moles in the bottoms
     for (std::int32_t I = 1; I <= NCOMP; ++I) TOTB = TOTB + MB(I);
     cfrac.TOTF = TOTD + TOTB;
 
     // Minimum stages again, from the split moles of the keys.  The distillate
     // quotient is formed first, so that a heavy-key number of 21 is reported
     // against MD.
-    const float SKEYD = MD(LK) / MD(HK);
-    const float SKEY2 = (MB(HK) / MB(LK)) * SKEYD;
-    const float NMIN2 = ALOG(SKEY2) / ALOG(ALPHA(LK));
+    const Real SKEYD = MD(LK) / MD(HK);
+    const Real SKEY2 = (MB(HK) / MB(LK)) * SKEYD;
+    const Real NMIN2 = Real{ALOG(SKEY2)} / ALOG(ALPHA(LK));
     RLK = 100.0f * RLK;
     RHK = 100.0f * RHK;
 
     // Mole fractions; the feed fractions divide by the feed as read.
-    float SUMF = 0.0f;
+    Real SUMF = 0.0f;
     for (std::int32_t I = 1; I <= NCOMP; ++I) SUMF = SUMF + F(I);
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
         cfrac.XB(I) = MB(I) / TOTB;
@@ -152,21 +153,21 @@ int main() {
     }
 
     // Underwood constant and minimum reflux ratio.
-    float RMIN = 0.0f;
+    Real RMIN = 0.0f;
     UNDERWOOD(NCOMP, Q, cfrac.XF, cfrac.XD, cfrac.THETA, RMIN, ALPHA, HK);
 
     // Actual reflux and theoretical plates from the fitted correlation
     // Y = 1 - X^(0.44 + 0.105 log X).
-    const float R = cfrac.FACTOR * RMIN;
-    const float XG = (R - RMIN) / (1.0f + R);
-    const float EG = 0.44f + 0.105f * (LOG10E * ALOG(XG));
-    const float YG = 1.0f - POWER(XG, EG);
-    const float NT = (YG + NMIN2) / (1.0f - YG);
+    const Real R = cfrac.FACTOR * RMIN;
+    const Real XG = (R - RMIN) / (1.0f + R);
+    const Real EG = 0.44f + 0.105f * (LOG10E * ALOG(XG));
+    const Real YG = 1.0f - POWER(XG, EG);
+    const Real NT = (YG + NMIN2) / (1.0f - YG);
 
     // Feed plate: ratio of the plates above the feed to those below it.
-    const float XRATIO = cfrac.XB(LK) / cfrac.XD(HK);
-    const float RKIRK = (XRATIO * XRATIO) * ((TOTB / TOTD) * (cfrac.XF(HK) / cfrac.XF(LK)));
-    const float NRNS = POWER(10.0f, 0.206f * (LOG10E * ALOG(RKIRK)));
+    const Real XRATIO = cfrac.XB(LK) / cfrac.XD(HK);
+    const Real RKIRK = (XRATIO * XRATIO) * ((TOTB / TOTD) * (cfrac.XF(HK) / cfrac.XF(LK)));
+    const Real NRNS = POWER(10.0f, 0.206f * (LOG10E * ALOG(RKIRK)));
     cfrac.NF = (NRNS * NT) / (1.0f + NRNS);
 
     REPORT(cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2, TOTD, TOTB, RMIN, R, NT,

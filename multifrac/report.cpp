@@ -96,9 +96,10 @@ constexpr Copy kFileCopy{F290, F300, F310, F320, F330, F340, F350, F155, F165,
 void write_copy(int unit, const Copy& fmt, const CFRAC& cfrac, const std::int32_t& NCOMP,
                 const CompArray& F, const CompArray& ALPHA, const CompArray& PERD,
                 const CompArray& MD, const CompArray& PERB, const CompArray& MB,
-                const std::int32_t& HK, const float& RLK, const float& RHK, const float& NMIN2,
-                const float& TOTD, const float& TOTB, const float& RMIN, const float& R,
-                const float& NT, const float& Q) {
+                const std::int32_t& HK, const rio::Real& RLK, const rio::Real& RHK,
+                const rio::Real& NMIN2, const rio::Real& TOTD, const rio::Real& TOTB,
+                const rio::Real& RMIN, const rio::Real& R, const rio::Real& NT,
+                const rio::Real& Q) {
     WRITE(unit, fmt.title);
     WRITE(unit, fmt.stars);
     // Split of every component between distillate and bottoms.
@@ -138,9 +139,10 @@ void write_copy(int unit, const Copy& fmt, const CFRAC& cfrac, const std::int32_
 
 void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
             const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
-            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
-            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
-            const float& RMIN, const float& R, const float& NT, const float& Q) {
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK,
+            const rio::Real& RLK, const rio::Real& RHK, const rio::Real& NMIN2,
+            const rio::Real& TOTD, const rio::Real& TOTB, const rio::Real& RMIN, const rio::Real& R,
+            const rio::Real& NT, const rio::Real& Q) {
     write_copy(CONSOLE, kConsoleCopy, cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK,
                NMIN2, TOTD, TOTB, RMIN, R, NT, Q);
     // An existing result file is replaced from its first record on.
@@ -152,9 +154,10 @@ void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
 
 void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
             const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
-            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
-            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
-            const float& RMIN, const float& R, const float& NT, const float& Q) {
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK,
+            const rio::Real& RLK, const rio::Real& RHK, const rio::Real& NMIN2,
+            const rio::Real& TOTD, const rio::Real& TOTB, const rio::Real& RMIN, const rio::Real& R,
+            const rio::Real& NT, const rio::Real& Q) {
     write_copy(RESULT, kFileCopy, cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2,
                TOTD, TOTB, RMIN, R, NT, Q);
 }

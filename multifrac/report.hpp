@@ -9,13 +9,15 @@
 // there through OUTFIL and closes it.  RLK and RHK arrive in percent.
 void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
             const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
-            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
-            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
-            const float& RMIN, const float& R, const float& NT, const float& Q);
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK,
+            const rio::Real& RLK, const rio::Real& RHK, const rio::Real& NMIN2,
+            const rio::Real& TOTD, const rio::Real& TOTB, const rio::Real& RMIN, const rio::Real& R,
+            const rio::Real& NT, const rio::Real& Q);
 
 // The result-file copy, written to the result unit, which must be open.
 void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
             const CompArray& ALPHA, const CompArray& PERD, const CompArray& MD,
-            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK, const float& RLK,
-            const float& RHK, const float& NMIN2, const float& TOTD, const float& TOTB,
-            const float& RMIN, const float& R, const float& NT, const float& Q);
+            const CompArray& PERB, const CompArray& MB, const std::int32_t& HK,
+            const rio::Real& RLK, const rio::Real& RHK, const rio::Real& NMIN2,
+            const rio::Real& TOTD, const rio::Real& TOTB, const rio::Real& RMIN, const rio::Real& R,
+            const rio::Real& NT, const rio::Real& Q);

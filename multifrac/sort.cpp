@@ -6,10 +6,10 @@ void SORT(CompArray& X, CompArray& Y, const std::int32_t& N) {
             // Only "greater or equal" keeps the pair: a K value that is not a
             // number is exchanged with whatever it meets.
             if (X(I) >= X(J)) continue;
-            const float XT = X(I);
+            const rio::Real XT = X(I);
             X(I) = X(J);
             X(J) = XT;
-            const float YT = Y(I);
+            const rio::Real YT = Y(I);
             Y(I) = Y(J);
             Y(J) = YT;
         }

@@ -10,5 +10,6 @@
 //     Q - 1 + sum (ALPHA * XF) / (ALPHA - THETA) = 0,
 // leaving early only on a residual of exactly zero; THETA is the midpoint of
 // the last pass.  Then RMIN = -1 + sum (ALPHA * XD) / (ALPHA - THETA).
-void UNDERWOOD(const std::int32_t& NCOMP, const float& Q, const CompArray& XF, const CompArray& XD,
-               float& THETA, float& RMIN, const CompArray& ALPHA, const std::int32_t& HK);
+void UNDERWOOD(const std::int32_t& NCOMP, const rio::Real& Q, const CompArray& XF,
+               const CompArray& XD, rio::Real& THETA, rio::Real& RMIN, const CompArray& ALPHA,
+               const std::int32_t& HK);

@@ -75,6 +75,9 @@ class Reader:
                 if not re.fullmatch(r"[+-]?\d+", t):
                     raise BadValue()
                 out.append(int(t))
+            elif re.match(r"[+-]?[Nn]", t):
+                # Not a number, its sign as written; the rest is not looked at.
+                out.append(-NAN if t[0] == "-" else NAN)
             else:
                 if not re.fullmatch(r"[+-]?(\d+\.?\d*|\.\d+)([EeDd][+-]?\d+)?", t):
                     raise BadValue()
@@ -361,6 +364,21 @@ CASES = {
     # number from zeros (an Underwood bracket from 0 to 2, for instance).
     "heavy-key-beyond-count": dict(data=lines(
         "REL", "3", "20.0 5.0", "30.0 3.0", "50.0 2.0", "0.95 0.95", "4 1.0 1.5")),
+    # Two NaNs of opposite sign meet in a sum: the result is the left one.
+    # The NaN key sorts to the third place, so the light key has volatility
+    # 1 and the stages are infinite: the first and last components then
+    # split INF / INF (-NaN) and the third NaN * ... (NaN).  The distillate
+    # total is -NaN + NaN, the feed total TOTD + TOTB is -NaN + NaN, and both
+    # print -NaN.
+    "nan-key-sums": dict(data=lines(
+        "REL", "4", "10 3", "20 NaN", "30 1", "40 2", "0.98 0.97", "3 1.0 1.3")),
+    # A negative heavy-key volatility under infinite stages: the first
+    # component's distillate moles are -NaN (INF / INF), the heavy key's NaN
+    # (the power of a negative number), so the distillate total, the feed
+    # total and the minimum reflux are sums whose left NaN is negative and
+    # right NaN positive.
+    "negative-heavy-key-volatility": dict(data=lines(
+        "REL", "3", "10 2", "10 -1", "10 1", "0.98 0.97", "3 1 1.3")),
     "zero-total-feed": dict(data=lines(
         "EQUIL", "3", "0.0 2.0", "0.0 1.0", "0.0 0.5", "0.9 0.9", "2 1.0 1.5")),
     "old-longer-result-file": dict(data=EXAMPLE, old=OLD_REPORT),

@@ -15,12 +15,12 @@ namespace {
 struct Column {
     std::int32_t NCOMP = 2;
     std::int32_t HK = 2;
-    float Q = 1.0f;
+    rio::Real Q = 1.0f;
     CompArray ALPHA{"ALPHA"};
     CompArray XF{"XF"};
     CompArray XD{"XD"};
-    float THETA = -99.0f;
-    float RMIN = -99.0f;
+    rio::Real THETA = -99.0f;
+    rio::Real RMIN = -99.0f;
 
     Column() {
         ALPHA(1) = 2.0f;
@@ -101,6 +101,20 @@ TEST(Underwood, MinimumRefluxFromTheDistillate) {
     c.run();
     // -1 + (2 * 0.75) / 0.5 + (1 * 0.25) / -0.5 = -1 + 3 - 0.5
     EXPECT_EQ(c.RMIN, 1.5f);
+}
+
+// Two NaNs of opposite sign give the left one as the formulas are written:
+// the light key's volatility in the midpoint 0.5 * (AHIGH + ALOW), the sum so
+// far in RMIN + ALPHA * XD / (ALPHA - THETA).  Here the light key's terms are
+// -NaN and the heavy key's +NaN, so both results are -NaN.
+TEST(Underwood, TwoNaNsGiveTheLeftOperandsNaN) {
+    Column c;
+    c.ALPHA(1) = -std::numeric_limits<float>::quiet_NaN();
+    c.ALPHA(2) = std::numeric_limits<float>::quiet_NaN();
+    c.run();
+    EXPECT_TRUE(std::isnan(static_cast<float>(c.THETA)) &&
+                std::signbit(static_cast<float>(c.THETA)));
+    EXPECT_TRUE(std::isnan(static_cast<float>(c.RMIN)) && std::signbit(static_cast<float>(c.RMIN)));
 }
 
 TEST(Underwood, NoComponentsGivesMinusOne) {
