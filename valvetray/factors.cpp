@@ -12,21 +12,21 @@ void size_factors(Tower& t) {
     t.X = t.sigma / t.rhov;
 
     // Safety factor, 0.91146 X^-0.03821.
-    const float p = POWER(t.X, -0.03821f);
+    const Real p = POWER(t.X, -0.03821f);
     t.sf = p * 0.91146f;
 
     // Density radical, sqrt(rhov / (rhol - rhov)).
-    const float dr = t.rhol - t.rhov;
-    const float q = t.rhov / dr;
+    const Real dr = t.rhol - t.rhov;
+    const Real q = t.rhov / dr;
     t.drad = SQRT(q);
 
     // Capacity factor: exp of a quartic in ln X, each power one more
     // multiplication by ln X.
-    const float L = ALOG(t.X);
-    const float L2 = L * L;
-    const float L3 = L * L2;
-    const float L4 = L * L3;
-    float w = 0.44605f * L;
+    const Real L = ALOG(t.X);
+    const Real L2 = L * L;
+    const Real L3 = L * L2;
+    const Real L4 = L * L3;
+    Real w = 0.44605f * L;
     w = w + 0.22982f;
     w = w - 0.03452f * L2;
     w = w + 0.00415f * L3;

@@ -8,7 +8,9 @@ using namespace rio;
 namespace {
 
 // The tray-spacing factor fk of one spacing: a straight line in ln X,
-// fk = ln X * slope + intercept, or 1.0 throughout.
+// fk = ln X * slope + intercept, or 1.0 throughout.  The slope and intercept
+// are constants of the table below, plain float literals: neither is ever a
+// NaN, and each enters the arithmetic beside a Real.
 struct SpacingFactor {
     bool unity;            // fk = 1.0 at every X; no logarithm is taken
     float slope;           // change of fk per unit of ln X
@@ -16,10 +18,10 @@ struct SpacingFactor {
     bool unity_below_1_85; // fk = 1.0 when X < 1.85 (a NaN X keeps the line)
 };
 
-float spacing_factor(const Tower& t, const SpacingFactor& k) {
+Real spacing_factor(const Tower& t, const SpacingFactor& k) {
     if (k.unity) return 1.0f;
-    const float lnX = ALOG(t.X);
-    float fk = lnX * k.slope;
+    const Real lnX = ALOG(t.X);
+    Real fk = lnX * k.slope;
     fk = fk + k.intercept;
     if (k.unity_below_1_85 && t.X < 1.85f) fk = 1.0f;
     return fk;
@@ -34,7 +36,7 @@ constexpr SpacingFactor FK36{false, 0.06162f, 0.96583f, true};
 
 // Rates, areas and diameter of the tower for the spacing factor k.
 void tray(Tower& t, const SpacingFactor& k) {
-    const float fk = spacing_factor(t, k);
+    const Real fk = spacing_factor(t, k);
 
     // Volumetric rates, ft^3/s.
     t.qv = t.vapf / (3600.0f * t.rhov);
@@ -44,12 +46,12 @@ void tray(Tower& t, const SpacingFactor& k) {
     if (t.cafd > 0.5f) t.cafd = 0.5f;
 
     // Bubbling area, ft^2.
-    const float load = t.qv * t.drad + t.ql;
-    const float capacity = (t.cafd * fk) * t.foam;
+    const Real load = t.qv * t.drad + t.ql;
+    const Real capacity = (t.cafd * fk) * t.foam;
     t.abub = load / capacity;
 
     // Downcomer area, ft^2, at the spacing as read.
-    const float held = 12.0f * (t.tres * t.ql);
+    const Real held = 12.0f * (t.tres * t.ql);
     t.adc = held / (t.ts * t.foam);
 
     // Tower area (two downcomers and the bubbling area, over the safety

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from refcalc import ALOG, EXP, POWER, SQRT, F, add, div, f, mul, sub  # noqa: E402
+from refcalc import ALOG, EXP, POWER, SQRT, F, add, div, f, mul, signbit, sub  # noqa: E402
 
 DATA = "DATA105.DAT"
 RESULT = "RES105.RES"
@@ -228,6 +228,19 @@ report_case("vapor-density-zero", "50000 80000 45\n0 0.85 5\n12 20\n",
 for ts in ("12", "30"):
     report_case("surface-tension-zero-" + ts, "50000 80000 45\n0.6 0.85 5\n%s 0\n" % ts,
                 inputs("50000 80000 45 0.6 0.85 5 %s 0" % ts))
+
+# NaNs of opposite sign for the liquid flow rate and the residence time: they
+# meet in the product tres*ql of the downcomer area, whose NaN then meets the
+# bubbling area's in the sum 2*adc + abub of the tower area.  Where two NaNs
+# meet, the result is the left operand's NaN, so the sign printed for the
+# downcomer area, the tower area, the diameter and the ratio is that of the
+# residence time; swapping the two signs swaps the printed ones.
+report_case("nan-residence-time-meets-nan-liquid", "50000 NaN 45\n0.6 0.85 -NaN\n24 20\n",
+            inputs("50000 NaN 45 0.6 0.85 -NaN 24 20"),
+            check=lambda r: signbit(r["adc"]) and signbit(r["atow"]) and not signbit(r["abub"]))
+report_case("nan-liquid-meets-nan-residence-time", "50000 -NaN 45\n0.6 0.85 NaN\n24 20\n",
+            inputs("50000 -NaN 45 0.6 0.85 NaN 24 20"),
+            check=lambda r: not signbit(r["adc"]) and not signbit(r["atow"]) and signbit(r["abub"]))
 
 # Values too wide for their fields: 10^8 lb/hr in F10.1, 10^7 in. in F8.0.
 report_case("too-wide", "1E8 80000 45\n0.6 0.85 5\n1E7 20\n",
