@@ -16,6 +16,8 @@ enum class Root : std::uint8_t {
 };
 
 // ln Y = a0 + a1 u + a2 u^2 + a3 u^3 + a4 u^4, with u = ln X of the plot.
+// The coefficients are float literals of the fit, never NaN; each meets a Real
+// in the arithmetic.
 struct Line {
     float a0, a1, a2, a3, a4;
     Root root;
@@ -30,25 +32,25 @@ constexpr Line kLine150{-4.02555f, -0.98945f, -0.08291f, -0.03237f, 0.00532f, Ro
 
 // The two roots differ at a negative value: POWER gives a NaN with its sign
 // bit clear, the square root one with its sign bit set.
-float root(Root kind, float value) {
+Real root(Root kind, Real value) {
     return kind == Root::Sqrt ? rio::SQRT(value) : rio::POWER(value, 0.5f);
 }
 
-void design_point(const Line& line, Tower& t, float liqf, float gasf, float rhog, float rhol,
-                  float fp, float vis) {
+void design_point(const Line& line, Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp,
+                  Real vis) {
     // Y of the design point read off the line at X = xplot.
-    const float u = rio::ALOG(t.xplot);
-    const float u2 = u * u;
-    const float u3 = u * u2;
-    const float u4 = u * u3;
-    float S = line.a0 + line.a1 * u;
+    const Real u = rio::ALOG(t.xplot);
+    const Real u2 = u * u;
+    const Real u3 = u * u2;
+    const Real u4 = u * u3;
+    Real S = line.a0 + line.a1 * u;
     S = S + line.a2 * u2;
     S = S + line.a3 * u3;
     S = S + line.a4 * u4;
-    const float ycurv = rio::EXP(S);
+    const Real ycurv = rio::EXP(S);
 
     // Vapor rate per unit of tower area, lb/(s ft^2), from Y.
-    const float drho = rhol - rhog;
+    const Real drho = rhol - rhog;
     t.gvap = root(line.root, ((drho * (ycurv * rhog)) * t.gc) / (rio::POWER(vis, 0.1f) * fp));
 
     // Tower area (ft^2) for the gas flow (lb/hr), and its diameter.
@@ -64,27 +66,27 @@ void design_point(const Line& line, Tower& t, float liqf, float gasf, float rhog
 
 } // namespace
 
-void CURVE1(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE1(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine005, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 
-void CURVE2(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE2(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine010, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 
-void CURVE3(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE3(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine025, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 
-void CURVE4(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE4(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine050, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 
-void CURVE5(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE5(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine100, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 
-void CURVE6(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void CURVE6(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     design_point(kLine150, t, liqf, gasf, rhog, rhol, fp, vis);
 }
 

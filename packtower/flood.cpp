@@ -6,12 +6,12 @@
 
 namespace packtower {
 
-void FLOOD(Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float vis) {
+void FLOOD(Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real vis) {
     // X at flooding takes the liquid density itself, not its excess over the gas.
     t.xfld = rio::SQRT(rhog / rhol) * (liqf / gasf);
 
     // Y at flooding from a quadratic in the common logarithm of X.
-    const float w = 0.4342945f * rio::ALOG(t.xfld);
+    const Real w = 0.4342945f * rio::ALOG(t.xfld);
     t.yfld = rio::POWER(10.0f, (-1.6678f - 1.085f * w) - 0.29655f * (w * w));
 
     // Vapor rate (lb/(s ft^2)) and velocity (ft/s) at 70 % of flooding; 62.4 is

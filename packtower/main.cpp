@@ -11,13 +11,13 @@ using namespace packtower;
 
 namespace {
 
-using LineRoutine = void (*)(Tower&, float, float, float, float, float, float);
+using LineRoutine = void (*)(Tower&, Real, Real, Real, Real, Real, Real);
 
 // The fitted line for a design pressure drop (in H2O per ft of packing),
 // matched exactly; the 0.05 line serves every other value, NaN included.
-LineRoutine line_for(float dp) {
+LineRoutine line_for(Real dp) {
     struct Choice {
-        float dp;
+        float dp; // the pressure drop of a fitted line, only compared
         LineRoutine routine;
     };
     static constexpr Choice kChoices[] = {
@@ -45,13 +45,13 @@ int main() {
 
     // The problem.  A value left out of the data (a null value, or items after
     // a slash) stays 0.
-    float liqf = 0.0f; // liquid flow rate, lb/hr
-    float gasf = 0.0f; // gas flow rate, lb/hr
-    float rhog = 0.0f; // gas density, lb/ft^3
-    float rhol = 0.0f; // liquid density, lb/ft^3
-    float fp = 0.0f;   // packing factor
-    float dp = 0.0f;   // design pressure drop, in H2O per ft of packing
-    float vis = 0.0f;  // liquid viscosity, cP
+    Real liqf = 0.0f; // liquid flow rate, lb/hr
+    Real gasf = 0.0f; // gas flow rate, lb/hr
+    Real rhog = 0.0f; // gas density, lb/ft^3
+    Real rhol = 0.0f; // liquid density, lb/ft^3
+    Real fp = 0.0f;   // packing factor
+    Real dp = 0.0f;   // design pressure drop, in H2O per ft of packing
+    Real vis = 0.0f;  // liquid viscosity, cP
     if (READ(DATA, liqf, gasf, rhog) != 0 || READ(DATA, rhol, fp, dp, vis) != 0) {
         WRITE(CONSOLE, F110);
         STOP();

@@ -50,13 +50,13 @@ constexpr Format SCR340{"(1H ,78(1H-))"};                                       
 struct ReportLine {
     const Format& console;
     const Format& file;
-    std::optional<float> value;
+    std::optional<Real> value;
 };
 
 enum class Copy : bool { Console, File };
 
-void write_report(Copy copy, const Tower& t, float liqf, float gasf, float rhog, float rhol,
-                  float fp, float dp, float vis) {
+void write_report(Copy copy, const Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp,
+                  Real dp, Real vis) {
     // clang-format off
     const ReportLine lines[] = {
         {SCR120, FIL330, std::nullopt},  // title
@@ -98,13 +98,13 @@ void write_report(Copy copy, const Tower& t, float liqf, float gasf, float rhog,
 
 } // namespace
 
-void OUTSCR(const Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float dp,
-            float vis) {
+void OUTSCR(const Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real dp,
+            Real vis) {
     write_report(Copy::Console, t, liqf, gasf, rhog, rhol, fp, dp, vis);
 }
 
-void OUTFIL(const Tower& t, float liqf, float gasf, float rhog, float rhol, float fp, float dp,
-            float vis) {
+void OUTFIL(const Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp, Real dp,
+            Real vis) {
     write_report(Copy::File, t, liqf, gasf, rhog, rhol, fp, dp, vis);
 }
 

@@ -218,6 +218,17 @@ CASES = {
     # No liquid: X is 0, the quartic meets infinities of both signs and the
     # design point is NaN; at flooding the exponent of 10 is NaN, so Y is 1.
     "zero-liquid-flow": dict(data=two_lines("0", "5000", "0.075", "62.4", "56", "0.5", "0.8")),
+    # Two NaNs of opposite sign meet in the product of X: where both operands
+    # are NaN the result is the left one's, the root of the density quotient.
+    # A liquid density below the gas density makes that root -NaN and a NaN
+    # liquid flow makes the flow ratio NaN: X and the whole design point are
+    # -NaN.  A NaN liquid density makes the root NaN and a -NaN liquid flow the
+    # ratio -NaN: X is NaN, and so is X at flooding, whose product meets the
+    # same two NaNs.
+    "nan-density-root-meets-nan-flow-ratio": dict(
+        data=two_lines("NaN", "5000", "0.8", "0.5", "40", "0.05", "1.0")),
+    "nan-density-root-meets-negative-nan-flow-ratio": dict(
+        data=two_lines("-NaN", "5000", "0.8", "NaN", "40", "0.05", "1.0")),
     # Lines ended by CR LF, values separated by TABs.
     "crlf-and-tabs": dict(data="30000\t5000\t0.075\r\n\t62.4\t56\t0.5\t0.8\r\n"),
     # Seven values on seven lines: each read takes the lines it needs.
