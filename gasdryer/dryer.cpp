@@ -19,6 +19,7 @@ void DRYER(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4&
     auto& [tb, theat, f] = res4;
     auto& [reh, reg, scf, momen] = res5;
 
+    // A constant of the calculation, never NaN; it meets Reals only.
     constexpr float pi = 3.1415927f;
 
     // Water picked up by the bed in one drying cycle, lb.
@@ -30,13 +31,13 @@ void DRYER(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4&
     bd = SQRT((area1 * 4.0f) / pi);
     // The cross-section of the round bed of that diameter; the velocity uses
     // this one.
-    const float area = ((bd * bd) * pi) * 0.25f;
+    const Real area = ((bd * bd) * pi) * 0.25f;
     // Absolute temperature, oR.
-    const float t1 = t + 460.0f;
+    const Real t1 = t + 460.0f;
     // Bed radius in inches.
     r = (bd * 12.0f) * 0.5f;
     // Absolute pressure, psia.
-    const float p1 = p + 14.7f;
+    const Real p1 = p + 14.7f;
     // Gas flow at operating conditions, ft^3/min, from 10^6 std ft^3/day at
     // 14.7 psia and 520 oR, and its superficial velocity, ft/min.
     q = (((flow * t1) * z) * 19.6314f) / p1;
@@ -45,8 +46,8 @@ void DRYER(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4&
     tc = (r * p) / ((s * e) - (p * 0.6f));
     // Vessel weight, lb: a steel shell (480 lb/ft^3, so 1507.9645 = 480 pi per
     // ft of diameter) as long as the bed, 2 ft and the bed radius, plus 10 %.
-    const float h = 2.0f;
-    const float r1 = bd * 0.5f;
+    const Real h = 2.0f;
+    const Real r1 = bd * 0.5f;
     veswt = (((bl + h) + r1) * ((tc / 12.0f) * (bd * 1507.9645f))) * 1.1f;
     // Mean bed temperature during regeneration, oF.
     tb = ((ht - 50.0f) * 0.25f) + (ht * 0.75f);

@@ -170,6 +170,15 @@ report_case("heater-at-gas-temperature", with_(ht="100"))
 report_case("heater-below-gas-temperature", with_(ht="80"))
 # No gas: no water, no bed, and 0/0 for the velocity.
 report_case("zero-flow", with_(flow="0"))
+# No gas and a NaN molecular weight: the velocity 0/0 is -NaN and meets the
+# molecular weight's NaN in vel * mw of the momentum term.  Where two NaNs
+# meet the result is the left one's, so the momentum prints -NaN.  In the
+# second case a NaN compressibility factor makes the gas rate, and so the
+# velocity, NaN, and a -NaN molecular weight stands on the right: the momentum
+# prints NaN.
+report_case("zero-flow-nan-molecular-weight", with_(flow="0", mw="NaN"))
+report_case("zero-flow-nan-compressibility-negative-nan-molecular-weight",
+            with_(flow="0", z="NaN", mw="-NaN"))
 # No bed length: an infinite cross-section and everything that rests on it.
 report_case("zero-bed-length", with_(bl="0"))
 # A gauge pressure of a full vacuum: zero absolute pressure.
