@@ -1,7 +1,21 @@
 // The calculation of binstages: one column section by Smoker's equation.
 #pragma once
 
+#include <cmath>
+
 namespace binstages {
+
+// The sum and the product of two 32-bit values with the operands in the order
+// written.  When both are NaN the result is the left one, sign included, as
+// the processor's add and multiply give it; with the plain operators the
+// optimiser is free to swap the operands, and the sign of a NaN in the report
+// would then depend on the build.
+inline float ADD(float a, float b) {
+    return std::isnan(a) ? a : a + b;
+}
+inline float MUL(float a, float b) {
+    return std::isnan(a) ? a : a * b;
+}
 
 // The number of equilibrium stages of one column section, whose operating line
 // is y = SLOPE * x + YINT, with relative volatility ALPHA, from the liquid

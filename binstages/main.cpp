@@ -16,6 +16,8 @@
 #include <limits>
 
 using namespace rio;
+using binstages::ADD;
+using binstages::MUL;
 using binstages::SMOKER;
 
 int main() {
@@ -95,11 +97,11 @@ int main() {
     // Stripping section, from the feed down to the bottoms: the operating line
     // through (XB, XB) that meets the rectifying line at x = XF, the feed
     // entering as saturated liquid.
-    SLOPE = ((XF * R + XD) - (1.0f + R) * XB) / ((XF - XB) * (1.0f + R));
-    YINT = ((XF - XD) * XB) / ((XF - XB) * (1.0f + R));
+    SLOPE = (ADD(MUL(XF, R), XD) - MUL(1.0f + R, XB)) / MUL(XF - XB, 1.0f + R);
+    YINT = MUL(XF - XD, XB) / MUL(XF - XB, 1.0f + R);
     const float NS = SMOKER(ALPHA2, SLOPE, YINT, XF, XB, K);
     WRITE(RESULT, F160, {NS});
-    const float NT = NS + NR;
+    const float NT = ADD(NS, NR);
     WRITE(RESULT, F170, {NT});
     WRITE(CONSOLE, F165, {NS});
     WRITE(CONSOLE, F175, {NT});

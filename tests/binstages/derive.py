@@ -23,38 +23,13 @@ sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 import refcalc as rc  # noqa: E402
 from refcalc import F, at, f  # noqa: E402
 
-# --- 32-bit arithmetic, watched for NaNs of both signs meeting ------------
+# --- 32-bit arithmetic ------------------------------------------------------
 #
-# Which NaN an operation on two NaNs passes on depends on the order in which
-# the compiled code happens to take its operands, so a printed value that
-# depends on such a meeting could not be predicted.  The cases below avoid it.
+# An operation on two NaNs passes on the left operand, sign included, as the
+# processor's add, subtract, multiply and divide do; the program keeps its
+# sums and products in the order written, so that holds for them as well.
 
-mixed_nans = []
-
-
-def _watch(a, b, op):
-    if math.isnan(a) and math.isnan(b) and rc.signbit(a) != rc.signbit(b):
-        mixed_nans.append(op)
-
-
-def add(a, b):
-    _watch(a, b, "+")
-    return rc.add(a, b)
-
-
-def sub(a, b):
-    _watch(a, b, "-")
-    return rc.sub(a, b)
-
-
-def mul(a, b):
-    _watch(a, b, "*")
-    return rc.mul(a, b)
-
-
-def div(a, b):
-    _watch(a, b, "/")
-    return rc.div(a, b)
+add, sub, mul, div = rc.add, rc.sub, rc.mul, rc.div
 
 
 ONE, TWO, FOUR = f(1.0), f(2.0), f(4.0)
@@ -103,7 +78,6 @@ def operating_lines(XF, XD, XB, R):
 
 
 def calculate(ALPHA1, ALPHA2, XF, XD, XB, R):
-    del mixed_nans[:]
     (s1, y1), (s2, y2) = operating_lines(XF, XD, XB, R)
     K = rc.NAN  # no pinch before the first accepted root: a quiet NaN, sign bit clear
     NR, K, msg_r = section(ALPHA1, s1, y1, XD, XF, K)
@@ -231,10 +205,8 @@ CASES = [
     dict(name="alpha2-one", data="2.5 1.0\n0.45 0.95 0.05\n2.0\n",
          values=values("2.5", "1.0", "0.45", "0.95", "0.05", "2.0"),
          expect=dict(msg_r=None, msg_s=OUT_OF_LIMITS)),
-    # The stripping volatility is chosen so that its section has a finite
-    # count: NT then adds a number to the rectifying NaN.  (Where both counts
-    # are NaNs of opposite signs, which one the sum passes on is up to the
-    # compiled operand order.)
+    # The stripping section finds its own pinch and a finite count: NT adds a
+    # number to the rectifying NaN.
     dict(name="imaginary-roots", data="2.5 5.0\n0.45 1.5 0.05\n2\n",
          values=values("2.5", "5.0", "0.45", "1.5", "0.05", "2"),
          expect=dict(msg_r=IMAGINARY, msg_s=None)),
@@ -243,6 +215,21 @@ CASES = [
     dict(name="rectifying-no-root", data="1.2 2.4\n0.45 1.02 0.05\n2.0\n",
          values=values("1.2", "2.4", "0.45", "1.02", "0.05", "2.0"),
          expect=dict(msg_r=OUT_OF_LIMITS, msg_s=None)),
+    # No reflux: the rectifying line is flat at XD, its quadratic has a zero
+    # leading coefficient and no root in [0, 1], so NR is the NaN the section
+    # starts with.  The stripping line then falls below the curve between XB and
+    # its pinch, the logarithm's argument is negative and NS is -NaN.  NT = NS +
+    # NR meets two NaNs of opposite signs and passes on the left one, NS's.
+    dict(name="zero-reflux", data="2.5 2.4\n0.45 0.95 0.05\n0\n",
+         values=values("2.5", "2.4", "0.45", "0.95", "0.05", "0"),
+         expect=dict(msg_r=OUT_OF_LIMITS, msg_s=None)),
+    # A NaN stripping volatility read from the file (sign bit clear) and an
+    # infinite bottoms composition, which makes the stripping slope and
+    # intercept -NaN (infinity over infinity): each product (ALPHA2 - 1) x ...
+    # passes on the left NaN, so NS, NT and NF print as NaN, not -NaN.
+    dict(name="nan-volatility-infinite-bottoms", data="2.5 NaN\n0.45 0.95 INF\n2.0\n",
+         values=values("2.5", "nan", "0.45", "0.95", "inf", "2.0"),
+         expect=dict(msg_r=None, msg_s=OUT_OF_LIMITS)),
     # A pure distillate: the larger root is exactly 1 and is taken before the
     # other one in [0, 1]; the rectifying section needs infinitely many stages.
     dict(name="pure-distillate", data="2.5 2.4\n0.45 1.0 0.05\n3.0\n",
