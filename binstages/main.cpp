@@ -16,8 +16,7 @@
 #include <limits>
 
 using namespace rio;
-using binstages::ADD;
-using binstages::MUL;
+using binstages::Real;
 using binstages::SMOKER;
 
 int main() {
@@ -60,13 +59,13 @@ int main() {
 
     // A value left out of the data file (a null value, or one after a slash)
     // keeps its starting value of zero.
-    float ALPHA1 = 0.0f, ALPHA2 = 0.0f;    // relative volatility, rectifying and stripping section
-    float XF = 0.0f, XD = 0.0f, XB = 0.0f; // mole fractions of the light component
-    float R = 0.0f;                        // reflux ratio
+    Real ALPHA1 = 0.0f, ALPHA2 = 0.0f;    // relative volatility, rectifying and stripping section
+    Real XF = 0.0f, XD = 0.0f, XB = 0.0f; // mole fractions of the light component
+    Real R = 0.0f;                        // reflux ratio
     // The pinch composition carries over from the rectifying section into the
     // stripping section.  It starts as NaN, so that a rectifying section
     // without a usable pinch reports NaN counts rather than plausible ones.
-    float K = std::numeric_limits<float>::quiet_NaN();
+    Real K = std::numeric_limits<float>::quiet_NaN();
 
     if (OPEN(DATA, "DATA103.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F23);
@@ -88,27 +87,27 @@ int main() {
 
     // Rectifying section, from the distillate down to the feed: the operating
     // line through (XD, XD) with slope R/(R+1).
-    float SLOPE = R / (1.0f + R);
-    float YINT = XD / (1.0f + R);
-    const float NR = SMOKER(ALPHA1, SLOPE, YINT, XD, XF, K);
+    Real SLOPE = R / (1.0f + R);
+    Real YINT = XD / (1.0f + R);
+    const Real NR = SMOKER(ALPHA1, SLOPE, YINT, XD, XF, K);
     WRITE(RESULT, F135, {NR});
     WRITE(CONSOLE, F145, {NR});
 
     // Stripping section, from the feed down to the bottoms: the operating line
     // through (XB, XB) that meets the rectifying line at x = XF, the feed
     // entering as saturated liquid.
-    SLOPE = (ADD(MUL(XF, R), XD) - MUL(1.0f + R, XB)) / MUL(XF - XB, 1.0f + R);
-    YINT = MUL(XF - XD, XB) / MUL(XF - XB, 1.0f + R);
-    const float NS = SMOKER(ALPHA2, SLOPE, YINT, XF, XB, K);
+    SLOPE = ((XF * R + XD) - (1.0f + R) * XB) / ((XF - XB) * (1.0f + R));
+    YINT = ((XF - XD) * XB) / ((XF - XB) * (1.0f + R));
+    const Real NS = SMOKER(ALPHA2, SLOPE, YINT, XF, XB, K);
     WRITE(RESULT, F160, {NS});
-    const float NT = ADD(NS, NR);
+    const Real NT = NS + NR;
     WRITE(RESULT, F170, {NT});
     WRITE(CONSOLE, F165, {NS});
     WRITE(CONSOLE, F175, {NT});
 
     // The feed stage location is given by the stages below it, those of the
     // stripping section.
-    const float NF = NS;
+    const Real NF = NS;
     WRITE(RESULT, F180, {NF});
     WRITE(CONSOLE, F185, {NF});
 

@@ -6,19 +6,19 @@ namespace binstages {
 
 using namespace rio;
 
-void ROOTS(float A, float B, float C, float& K) {
+void ROOTS(Real A, Real B, Real C, Real& K) {
     constexpr Format F200{"(6X,'IMAGINARY ROOTS, CHECK PROBLEM SPECIFICATION')"};
     constexpr Format F190{"(6X,'ROOTS ARE OUT OF LIMITS CHECK PROBLEM SPECIFICATION')"};
 
-    const float DISC = B * B - (4.0f * A) * C;
+    const Real DISC = B * B - (4.0f * A) * C;
     // A NaN discriminant is not below zero: it falls through to the limit
     // test, which no NaN root passes.
     if (DISC < 0.0f) {
         WRITE(CONSOLE, F200);
         return;
     }
-    const float K1 = (SQRT(DISC) - B) / (2.0f * A);
-    const float K2 = -(SQRT(DISC) + B) / (2.0f * A);
+    const Real K1 = (SQRT(DISC) - B) / (2.0f * A);
+    const Real K2 = -(SQRT(DISC) + B) / (2.0f * A);
     // A composition is a mole fraction; both ends are accepted, K1 first.
     if (K1 >= 0.0f && K1 <= 1.0f) {
         K = K1;
