@@ -41,7 +41,9 @@ float ALOG(float x) {
 
 float EXP(float x) {
     if (std::isnan(x)) return x;
-    if (x < -87.9691f) return 0.0f;
+    // The limit is the decimal -87.9691 itself, so the comparison is made in
+    // double: the float nearest it, -87.96910095..., already lies below it.
+    if (static_cast<double>(x) < -87.9691) return 0.0f;
     return std::exp(x);
 }
 

@@ -7,7 +7,8 @@ namespace rio {
 // sign bit set for a value below zero.
 float ALOG(float x);
 
-// Exponential: 0.0 for an argument below -87.9691, NaN for NaN.
+// Exponential: 0.0 for an argument below -87.9691 (the decimal value, which
+// no float equals), NaN for NaN.
 float EXP(float x);
 
 // x raised to the power y, by the first rule that fits:

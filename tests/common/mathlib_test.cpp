@@ -31,7 +31,13 @@ TEST(Mathlib, ExponentialUnderflowsToZeroBelowTheLimit) {
     EXPECT_EQ(EXP(-87.9692f), 0.0f);
     EXPECT_EQ(EXP(-1000.0f), 0.0f);
     EXPECT_EQ(EXP(-kInf), 0.0f);
-    EXPECT_GT(EXP(-87.9691f), 0.0f);
+    // The float nearest -87.9691 is -87.9691009521484375, below the limit;
+    // the next float up, -87.96909332275390625, is above it.
+    EXPECT_EQ(EXP(-87.9691f), 0.0f);
+    const float above = std::nextafter(-87.9691f, 0.0f);
+    EXPECT_EQ(above, -87.96909332275390625f);
+    EXPECT_GT(EXP(above), 0.0f);
+    EXPECT_EQ(EXP(above), std::exp(above));
     EXPECT_EQ(EXP(0.0f), 1.0f);
     EXPECT_EQ(EXP(100.0f), kInf);
     EXPECT_TRUE(std::isnan(EXP(kNaN)));
