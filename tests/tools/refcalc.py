@@ -110,7 +110,7 @@ def ALOG(x):
 def EXP(x):
     if math.isnan(x):
         return x
-    if x < f("-87.9691"):
+    if x < -87.9691:  # the decimal limit itself: the float nearest it lies below it
         return 0.0
     return _libm.expf(x)
 
