@@ -162,6 +162,8 @@ EXAMPLE_COMPS = [("50.0", "3.6"), ("20.0", "0.95"), ("15.0", "0.38"), ("5.0", "0
                  ("6.0", "0.14"), ("4.0", "0.045")]
 LARGE = [("10000.0", "4.0"), ("20000.0", "2.0"), ("30000.0", "0.9"), ("40000.0", "0.3")]
 LARGE_SCALED = [("10.0", "4.0"), ("20.0", "2.0"), ("30.0", "0.9"), ("40.0", "0.3")]
+LATE = [("9135.0", "2.57"), ("17452.0", "0.57"), ("18891.0", "1.67")]
+AFTER_LIMIT = [("572.0", "1.05"), ("161.0", "1.73"), ("24.0", "0.02"), ("611.0", "3.43")]
 
 # name: (temperature, pressure, components, expected passes or None, extra
 # check on the result, whether an old result file is there)
@@ -186,6 +188,17 @@ FLASH_CASES = {
     # ... and when it does, the liquid and vapour columns are not-a-number.
     "zero-flow-first-pass": ("100.0", "50.0", [("50.0", "2.0"), ("50.0", "0.5"), ("0.0", "1.3")],
                              1, "nan", False),
+    # The residual of these two feeds wanders about the tolerance for hundreds
+    # of passes: the first meets it on pass 925 and is reported; the second
+    # would meet it only on pass 1024, after the 1000 allowed.
+    "late-convergence": ("40.0", "300.0", LATE, 925, None, False),
+    "converges-after-limit": ("40.0", "300.0", AFTER_LIMIT, 1000, "no-report", False),
+    # The first pass meets the tolerance with a zero denominator in the update
+    # (flows and K values chosen so that every sum is exact): the ratio is
+    # infinite, and every liquid and vapour value is the not-a-number of an
+    # invalid operation, sign bit set.
+    "infinite-ratio": ("40.0", "300.0", [("8.0", "3.0"), ("-1.0", "-3.0"), ("2.000244140625", "0.0")],
+                       1, "-nan", False),
     # An infinite K value makes its residual term not-a-number.
     "infinite-k-value": ("40.0", "300.0", [("30.0", "inf"), ("40.0", "0.5"), ("30.0", "0.2")],
                          1000, "no-report", False),
@@ -247,8 +260,16 @@ def main():
             assert got_passes == passes, (name, got_passes)
         if check == "no-report":
             assert console == NO_CONVERGENCE, name
+            if name == "converges-after-limit":
+                # Allowed more passes, it would have been reported.
+                M = [f(m) for m, _ in comps]
+                K = [f(k) for _, k in comps]
+                assert flash(M, K, max_passes=2000)[1] == 1024, name
         elif check == "nan":
             assert "NaN" in console and "NaN" in result, name
+        elif check == "-nan":
+            lines = console.splitlines()
+            assert all(line.count("-NaN") == 4 for line in lines[6:-3] + lines[-2:-1]), name
         elif check == "stars":
             assert "*****" in console.splitlines()[6], name
         else:
