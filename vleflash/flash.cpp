@@ -6,7 +6,7 @@
 
 namespace vleflash {
 
-bool FLASH(const CFEED& feed, float& RLVNEW) {
+bool FLASH(const CFEED& feed, Real& RLVNEW) {
     const std::int32_t NCOMP = feed.NCOMP;
     const Comp& M = feed.M;
     const Comp& K = feed.K;
@@ -17,12 +17,12 @@ bool FLASH(const CFEED& feed, float& RLVNEW) {
     // SUMC the residual and SUMC2 the size of its slope with respect to the
     // vaporised fraction; the update is the Newton step on that fraction,
     // written back as a ratio.  A negative step is taken with its sign cleared.
-    float RLV = 1.0f;
+    Real RLV = 1.0f;
     for (std::int32_t PASS = 1; PASS <= MAXPASS; ++PASS) {
         for (std::int32_t I = 1; I <= NCOMP; ++I)
             C(I) = ((1.0f + RLV) * ((K(I) - 1.0f) * M(I))) / (RLV + K(I));
-        float SUMC = 0.0f;
-        float SUMC2 = 0.0f;
+        Real SUMC = 0.0f;
+        Real SUMC2 = 0.0f;
         for (std::int32_t I = 1; I <= NCOMP; ++I) {
             SUMC = SUMC + C(I);
             SUMC2 = SUMC2 + (C(I) * C(I)) / M(I);
@@ -36,8 +36,8 @@ bool FLASH(const CFEED& feed, float& RLVNEW) {
     return false;
 }
 
-void SPLIT(const CFEED& feed, const Comp& N, float RLVNEW, Comp& L, Comp& X1, Comp& V, Comp& Y1,
-           float& TOTL, float& TOTF, float& TOTV, CSUMS& sums) {
+void SPLIT(const CFEED& feed, const Comp& N, Real RLVNEW, Comp& L, Comp& X1, Comp& V, Comp& Y1,
+           Real& TOTL, Real& TOTF, Real& TOTV, CSUMS& sums) {
     const std::int32_t NCOMP = feed.NCOMP;
     const Comp& M = feed.M;
     const Comp& K = feed.K;

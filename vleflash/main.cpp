@@ -27,7 +27,7 @@ int main() {
     Comp V{"V"};   // vapour flow, mols/h
     Comp X1{"X1"}; // liquid mole fraction
     Comp Y1{"Y1"}; // vapour mole fraction
-    float TOTL = 0.0f, TOTF = 0.0f, TOTV = 0.0f;
+    Real TOTL = 0.0f, TOTF = 0.0f, TOTV = 0.0f;
 
     if (OPEN(DATA, "DATA102.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F100);
@@ -53,13 +53,13 @@ int main() {
     WRITE(RESULT, F120);
 
     // Feed mole fractions.
-    float TOTM = 0.0f;
+    Real TOTM = 0.0f;
     for (std::int32_t I = 1; I <= feed.NCOMP; ++I) TOTM = TOTM + feed.M(I);
     for (std::int32_t I = 1; I <= feed.NCOMP; ++I) N(I) = feed.M(I) / TOTM;
 
     // Bubble-point test: with sum K*z not above 1 the feed is below its bubble
     // point and no vapour forms.  A not-a-number sum counts as all liquid too.
-    float SUMKZ = 0.0f;
+    Real SUMKZ = 0.0f;
     for (std::int32_t I = 1; I <= feed.NCOMP; ++I) SUMKZ = SUMKZ + feed.K(I) * N(I);
     if (!(SUMKZ > 1.0f)) {
         WRITE(CONSOLE, F300);
@@ -67,7 +67,7 @@ int main() {
     }
 
     // Dew-point test: with sum z/K not above 1 the feed is above its dew point.
-    float SUMZK = 0.0f;
+    Real SUMZK = 0.0f;
     for (std::int32_t I = 1; I <= feed.NCOMP; ++I) SUMZK = SUMZK + N(I) / feed.K(I);
     if (!(SUMZK > 1.0f)) {
         WRITE(CONSOLE, F400);
@@ -78,7 +78,7 @@ int main() {
 
     // A ratio that never settles is no answer: the run ends without a report
     // rather than print values that look valid.
-    float RLVNEW = 0.0f;
+    Real RLVNEW = 0.0f;
     if (!FLASH(feed, RLVNEW)) {
         WRITE(CONSOLE, F500);
         STOP();

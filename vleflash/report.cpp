@@ -72,8 +72,8 @@ constexpr Copy kFileCopy{F270, F280, F290, F300, F310, F320, F330,
 // One copy of the report to one unit.  Each line of the table is written in
 // two parts, the vapour columns last.
 void write_copy(int unit, const Copy& fmt, const CFEED& feed, const CSUMS& sums, const Comp& N,
-                const Comp& L, const Comp& X1, const Comp& V, const Comp& Y1, const float& TOTL,
-                const float& TOTF, const float& TOTV) {
+                const Comp& L, const Comp& X1, const Comp& V, const Comp& Y1, const Real& TOTL,
+                const Real& TOTF, const Real& TOTV) {
     WRITE(unit, fmt.title);
     WRITE(unit, fmt.condition, {feed.TEMP, feed.PRES});
     WRITE(unit, fmt.stars);
@@ -95,14 +95,12 @@ void write_copy(int unit, const Copy& fmt, const CFEED& feed, const CSUMS& sums,
 } // namespace
 
 void OUTSCR(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
-            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF,
-            const float& TOTV) {
+            const Comp& V, const Comp& Y1, const Real& TOTL, const Real& TOTF, const Real& TOTV) {
     write_copy(CONSOLE, kConsoleCopy, feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
 }
 
 void OUTFIL(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
-            const Comp& V, const Comp& Y1, const float& TOTL, const float& TOTF,
-            const float& TOTV) {
+            const Comp& V, const Comp& Y1, const Real& TOTL, const Real& TOTF, const Real& TOTV) {
     write_copy(RESULT, kFileCopy, feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
 }
 
