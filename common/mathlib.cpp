@@ -1,7 +1,6 @@
 #include "mathlib.hpp"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace rio {
@@ -10,26 +9,6 @@ namespace {
 
 float negative_nan() { return -std::numeric_limits<float>::quiet_NaN(); }
 float positive_nan() { return std::numeric_limits<float>::quiet_NaN(); }
-
-// x^n by repeated squaring, every product a 32-bit float; a negative n works
-// on the reciprocal of x.
-float integer_power(float x, std::int64_t n) {
-    float result = 1.0f;
-    std::uint64_t u;
-    if (n < 0) {
-        u = static_cast<std::uint64_t>(-n);
-        x = 1.0f / x;
-    } else {
-        u = static_cast<std::uint64_t>(n);
-    }
-    for (;;) {
-        if (u & 1u) result = result * x;
-        u >>= 1;
-        if (u == 0) break;
-        x = x * x;
-    }
-    return result;
-}
 
 } // namespace
 
@@ -50,12 +29,10 @@ float EXP(float x) {
 float POWER(float x, float y) {
     if (y == 0.0f || std::isnan(y)) return 1.0f;
     if (x == 1.0f || std::isnan(x)) return x;
-    if (std::isfinite(y) && std::trunc(y) == y) {
-        // Beyond 2^62 every float exponent is even and the result is 0, 1 or
-        // infinite, which the library power gives exactly.
-        if (std::fabs(y) < 4.6e18f) return integer_power(x, static_cast<std::int64_t>(y));
-        return std::pow(x, y);
-    }
+    // An integral exponent is an integer power, defined for a negative base
+    // too; the library power computes it to within the last bit, where
+    // repeated multiplication would gather a rounding at every step.
+    if (std::isfinite(y) && std::trunc(y) == y) return std::pow(x, y);
     if (x == 0.0f) return y > 0.0f ? 0.0f : std::numeric_limits<float>::infinity();
     if (x < 0.0f) return positive_nan();
     return std::pow(x, y);

@@ -58,6 +58,11 @@ TEST(Mathlib, PowerRulesInTheirOrder) {
     EXPECT_EQ(POWER(10.0f, 2.0f), 100.0f);
     EXPECT_EQ(POWER(0.0f, -2.0f), kInf);
     EXPECT_EQ(POWER(0.0f, 3.0f), 0.0f);
+    EXPECT_EQ(POWER(-0.0f, -3.0f), -kInf);
+    // To within the last bit: 10^-2 is the float nearest 0.01, not the
+    // product of rounded reciprocals.
+    EXPECT_EQ(POWER(10.0f, -2.0f), 0.01f);
+    EXPECT_EQ(POWER(-3.0f, 1e20f), kInf);
     // A zero base with a fractional exponent.
     EXPECT_EQ(POWER(0.0f, 0.5f), 0.0f);
     EXPECT_EQ(POWER(0.0f, -0.5f), kInf);

@@ -115,28 +115,13 @@ def EXP(x):
     return _libm.expf(x)
 
 
-def _int_power(x, n):
-    result = 1.0
-    if n < 0:
-        n = -n
-        x = div(1.0, x)
-    while True:
-        if n & 1:
-            result = mul(result, x)
-        n >>= 1
-        if n == 0:
-            break
-        x = mul(x, x)
-    return result
-
-
 def POWER(x, y):
     if y == 0 or math.isnan(y):
         return 1.0
     if x == 1.0 or math.isnan(x):
         return x
     if math.isfinite(y) and math.floor(y) == y:
-        return _int_power(x, int(y))
+        return _libm.powf(x, y)  # an integer power, negative bases included
     if x == 0:
         return 0.0 if y > 0 else INF
     if x < 0:
