@@ -32,8 +32,7 @@ struct SourceLocation {
 };
 #endif
 
-template <class T, int Capacity>
-class Array {
+template <class T, int Capacity> class Array {
   public:
     static constexpr int capacity = Capacity;
 

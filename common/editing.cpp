@@ -26,9 +26,13 @@ bool edit_special(std::string& out, float x, int w) {
 }
 
 // Digit i (1-based) of the string; every digit after D8 counts as 0.
-char digit(const DigitString& ds, int i) { return i >= 1 && i <= 8 ? ds.d[i - 1] : '0'; }
+char digit(const DigitString& ds, int i) {
+    return i >= 1 && i <= 8 ? ds.d[i - 1] : '0';
+}
 
-void stars(std::string& out, int w) { out.append(static_cast<std::size_t>(w), '*'); }
+void stars(std::string& out, int w) {
+    out.append(static_cast<std::size_t>(w), '*');
+}
 
 } // namespace
 
@@ -79,8 +83,8 @@ void edit_fixed(std::string& out, float x, int w, int d) {
     round_digits(ds, ds.a + d);
     const int a = ds.a;
     const int k = a + d;
-    const int s = (x < 0.0f) ? 1 : 0;  // a negative zero is zero
-    const int r = w - s - d - 1;         // room left of the decimal point
+    const int s = (x < 0.0f) ? 1 : 0; // a negative zero is zero
+    const int r = w - s - d - 1;      // room left of the decimal point
 
     if (a > 0) {
         if (r < a) return stars(out, w);
@@ -97,7 +101,7 @@ void edit_fixed(std::string& out, float x, int w, int d) {
         out += "0.";
         return;
     }
-    if (k <= 0) {  // shows as zero: never a minus sign
+    if (k <= 0) { // shows as zero: never a minus sign
         if (r >= 1) {
             out.append(static_cast<std::size_t>(w - d - 2), ' ');
             out += '0';

@@ -19,7 +19,7 @@ namespace rio {
 // D1..D8 of |x| and the exponent a with |x| = 0.D1D2...D8 x 10^a.  Zero gives
 // eight zeros and a = 0.
 struct DigitString {
-    char d[8];  // '0'..'9'
+    char d[8]; // '0'..'9'
     int a = 0;
 };
 
@@ -28,9 +28,9 @@ DigitString digits_of(float x);
 // Rounds to k significant digits on the cut digit string (k + 1 <= 0: no change).
 void round_digits(DigitString& ds, int k);
 
-void edit_fixed(std::string& out, float x, int w, int d);    // Fw.d
-void edit_exp(std::string& out, float x, int w, int d);      // Ew.d
-void edit_int(std::string& out, std::int32_t v, int w);      // Iw
+void edit_fixed(std::string& out, float x, int w, int d);     // Fw.d
+void edit_exp(std::string& out, float x, int w, int d);       // Ew.d
+void edit_int(std::string& out, std::int32_t v, int w);       // Iw
 void edit_chars(std::string& out, std::string_view s, int w); // A (w = 0) and Aw
 
 } // namespace rio

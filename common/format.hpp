@@ -45,16 +45,21 @@ class Format {
   public:
     static constexpr int kMaxItems = 64;
 
-    template <std::size_t N>
-    consteval Format(const char (&literal)[N]) : text_(literal, N - 1) {
+    template <std::size_t N> consteval Format(const char (&literal)[N]) : text_(literal, N - 1) {
         parse();
     }
 
     constexpr std::string_view text() const { return text_; }
     constexpr int size() const { return count_; }
-    constexpr const FormatItem& operator[](int i) const { return items_[static_cast<std::size_t>(i)]; }
-    constexpr std::string_view literal(const FormatItem& it) const { return text_.substr(it.pos, it.len); }
-    constexpr bool ends_open() const { return count_ > 0 && items_[count_ - 1].kind == ItemKind::Backslash; }
+    constexpr const FormatItem& operator[](int i) const {
+        return items_[static_cast<std::size_t>(i)];
+    }
+    constexpr std::string_view literal(const FormatItem& it) const {
+        return text_.substr(it.pos, it.len);
+    }
+    constexpr bool ends_open() const {
+        return count_ > 0 && items_[count_ - 1].kind == ItemKind::Backslash;
+    }
 
     // The only descriptor of a text such as "(A)" or "(A6)", as the text-field
     // read needs it.
@@ -84,7 +89,8 @@ class Format {
     }
 
     constexpr int number() {
-        if (at_ >= text_.size() || !digit(text_[at_])) fail("a number is missing in the format text");
+        if (at_ >= text_.size() || !digit(text_[at_]))
+            fail("a number is missing in the format text");
         int v = 0;
         while (at_ < text_.size() && digit(text_[at_])) {
             v = v * 10 + (text_[at_] - '0');
@@ -150,7 +156,8 @@ class Format {
             while (at_ < text_.size() && text_[at_] != '\'') ++at_;
             if (at_ >= text_.size()) fail("a quoted literal is not closed");
             ++at_;
-            if (at_ < text_.size() && text_[at_] == '\'') fail("an apostrophe inside a quoted literal");
+            if (at_ < text_.size() && text_[at_] == '\'')
+                fail("an apostrophe inside a quoted literal");
             add({ItemKind::Literal, 0, 0, static_cast<std::uint32_t>(start),
                  static_cast<std::uint32_t>(at_ - 1 - start)});
             last_was_quoted_ = true;
@@ -177,8 +184,10 @@ class Format {
             const char k = at_ < text_.size() ? text_[at_] : '\0';
             if (k == 'H') {
                 ++at_;
-                if (at_ + static_cast<std::size_t>(n) > text_.size()) fail("a counted literal runs past the end");
-                add({ItemKind::Literal, 0, 0, static_cast<std::uint32_t>(at_), static_cast<std::uint32_t>(n)});
+                if (at_ + static_cast<std::size_t>(n) > text_.size())
+                    fail("a counted literal runs past the end");
+                add({ItemKind::Literal, 0, 0, static_cast<std::uint32_t>(at_),
+                     static_cast<std::uint32_t>(n)});
                 at_ += static_cast<std::size_t>(n);
                 return ItemKind::Literal;
             }
@@ -210,7 +219,8 @@ class Format {
         case 'F':
         case 'E': {
             const int w = number();
-            if (at_ >= text_.size() || text_[at_] != '.') fail("F and E need a width and decimals, w.d");
+            if (at_ >= text_.size() || text_[at_] != '.')
+                fail("F and E need a width and decimals, w.d");
             ++at_;
             const int d = number();
             if (w < 1) fail("F and E need a width of at least 1");

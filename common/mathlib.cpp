@@ -7,8 +7,12 @@ namespace rio {
 
 namespace {
 
-float negative_nan() { return -std::numeric_limits<float>::quiet_NaN(); }
-float positive_nan() { return std::numeric_limits<float>::quiet_NaN(); }
+float negative_nan() {
+    return -std::numeric_limits<float>::quiet_NaN();
+}
+float positive_nan() {
+    return std::numeric_limits<float>::quiet_NaN();
+}
 
 } // namespace
 

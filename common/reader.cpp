@@ -9,8 +9,12 @@ namespace rio {
 
 namespace {
 
-bool is_blank(char c) { return c == ' '; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) {
+    return c == ' ';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 
@@ -73,7 +77,8 @@ ListRead::Token ListRead::next_token(std::string_view& text) {
             return Token::Slash;
         }
         const std::size_t start = pos_;
-        while (pos_ < line_.size() && !is_blank(line_[pos_]) && line_[pos_] != ',' && line_[pos_] != '/')
+        while (pos_ < line_.size() && !is_blank(line_[pos_]) && line_[pos_] != ',' &&
+               line_[pos_] != '/')
             ++pos_;
         sep_ = Sep::AfterValue;
         const std::string_view token = std::string_view(line_).substr(start, pos_ - start);
@@ -99,8 +104,7 @@ ListRead::Token ListRead::next_token(std::string_view& text) {
     }
 }
 
-template <class T>
-ListRead& ListRead::take(T& item, bool (*parse)(std::string_view, T&)) {
+template <class T> ListRead& ListRead::take(T& item, bool (*parse)(std::string_view, T&)) {
     if (state_ != State::Reading) return *this;
     std::string_view text;
     switch (next_token(text)) {
@@ -126,9 +130,13 @@ ListRead& ListRead::take(T& item, bool (*parse)(std::string_view, T&)) {
     return *this;
 }
 
-ListRead& ListRead::operator()(std::int32_t& item) { return take(item, parse_integer); }
+ListRead& ListRead::operator()(std::int32_t& item) {
+    return take(item, parse_integer);
+}
 
-ListRead& ListRead::operator()(float& item) { return take(item, parse_real); }
+ListRead& ListRead::operator()(float& item) {
+    return take(item, parse_real);
+}
 
 int ListRead::end() {
     if (state_ == State::Reading && !started_ && !take_line()) state_ = State::Failed;
@@ -147,10 +155,11 @@ bool parse_integer(std::string_view text, std::int32_t& out) {
     for (; i < text.size(); ++i) {
         if (!is_digit(text[i])) return false;
         v = v * 10 + (text[i] - '0');
-        if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32;  // past every 32-bit value
+        if (v > std::int64_t{1} << 32) v = std::int64_t{1} << 32; // past every 32-bit value
     }
     if (negative) v = -v;
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+    if (v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
         return false;
     out = static_cast<std::int32_t>(v);
     return true;
@@ -178,8 +187,8 @@ bool parse_real(std::string_view text, float& out) {
         }
     }
     for (const char c : text) {
-        const bool allowed = is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'E' || c == 'e' ||
-                             c == 'D' || c == 'd' || c == 'Q' || c == 'q';
+        const bool allowed = is_digit(c) || c == '+' || c == '-' || c == '.' || c == 'E' ||
+                             c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
         if (!allowed) return false;
     }
     // Mantissa: digits with at most one decimal point, at least one digit.
@@ -207,7 +216,7 @@ bool parse_real(std::string_view text, float& out) {
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
             ++i;
         } else if (c != '+' && c != '-') {
-            return false;  // a second point, a Q exponent
+            return false; // a second point, a Q exponent
         }
         number += 'e';
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) number += text[i++];

@@ -73,8 +73,7 @@ class ListRead {
     enum class Token : std::uint8_t { Value, Null, Slash, Eof, Bad };
 
     Token next_token(std::string_view& text);
-    template <class T>
-    ListRead& take(T& item, bool (*parse)(std::string_view, T&));
+    template <class T> ListRead& take(T& item, bool (*parse)(std::string_view, T&));
     bool take_line();
 
     LineSource& source_;
@@ -84,7 +83,7 @@ class ListRead {
     State state_ = State::Reading;
     Sep sep_ = Sep::Start;
     std::int64_t repeat_left_ = 0;
-    std::string repeat_value_;  // empty: the repeated item is a null value
+    std::string repeat_value_; // empty: the repeated item is a null value
 };
 
 // The value syntax of the free-form read, for one value's characters.

@@ -42,49 +42,62 @@ class Real {
 namespace detail {
 
 // The result of an operation on a and b whose float result is r.
-inline Real left_nan(float a, float b, float r) { return std::isnan(a) && std::isnan(b) ? a : r; }
+inline Real left_nan(float a, float b, float r) {
+    return std::isnan(a) && std::isnan(b) ? a : r;
+}
 
 template <class T>
 concept RealOperand = std::same_as<T, Real> || std::same_as<T, float>;
 
 template <class L, class R>
-concept RealOperands = RealOperand<L> && RealOperand<R> && (std::same_as<L, Real> || std::same_as<R, Real>);
+concept RealOperands = RealOperand<L> && RealOperand<R> &&
+    (std::same_as<L, Real> || std::same_as<R, Real>);
 
 } // namespace detail
 
 template <class L, class R>
-    requires detail::RealOperands<L, R>
+requires detail::RealOperands<L, R>
 inline Real operator+(L a, R b) {
     const float x = a, y = b;
     return detail::left_nan(x, y, x + y);
 }
 
 template <class L, class R>
-    requires detail::RealOperands<L, R>
+requires detail::RealOperands<L, R>
 inline Real operator-(L a, R b) {
     const float x = a, y = b;
     return detail::left_nan(x, y, x - y);
 }
 
 template <class L, class R>
-    requires detail::RealOperands<L, R>
+requires detail::RealOperands<L, R>
 inline Real operator*(L a, R b) {
     const float x = a, y = b;
     return detail::left_nan(x, y, x * y);
 }
 
 template <class L, class R>
-    requires detail::RealOperands<L, R>
+requires detail::RealOperands<L, R>
 inline Real operator/(L a, R b) {
     const float x = a, y = b;
     return detail::left_nan(x, y, x / y);
 }
 
-inline Real operator-(Real a) { return -static_cast<float>(a); }
+inline Real operator-(Real a) {
+    return -static_cast<float>(a);
+}
 
-inline Real& Real::operator+=(Real b) { return *this = *this + b; }
-inline Real& Real::operator-=(Real b) { return *this = *this - b; }
-inline Real& Real::operator*=(Real b) { return *this = *this * b; }
-inline Real& Real::operator/=(Real b) { return *this = *this / b; }
+inline Real& Real::operator+=(Real b) {
+    return *this = *this + b;
+}
+inline Real& Real::operator-=(Real b) {
+    return *this = *this - b;
+}
+inline Real& Real::operator*=(Real b) {
+    return *this = *this * b;
+}
+inline Real& Real::operator/=(Real b) {
+    return *this = *this / b;
+}
 
 } // namespace rio

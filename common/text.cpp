@@ -3,7 +3,8 @@
 namespace rio {
 
 void CHARASSIGN(char* destination, std::size_t destination_length, std::string_view source) {
-    for (std::size_t i = 0; i < destination_length; ++i) destination[i] = i < source.size() ? source[i] : ' ';
+    for (std::size_t i = 0; i < destination_length; ++i)
+        destination[i] = i < source.size() ? source[i] : ' ';
 }
 
 int CHARCOMPARE(std::string_view a, std::string_view b) {

@@ -7,8 +7,7 @@
 namespace rio {
 
 // A text variable of exactly N characters.  It starts as N blanks.
-template <std::size_t N>
-struct Text {
+template <std::size_t N> struct Text {
     char c[N];
 
     constexpr Text() {
@@ -25,8 +24,7 @@ void CHARASSIGN(char* destination, std::size_t destination_length, std::string_v
 // padded with blanks; bytes compare unsigned.
 int CHARCOMPARE(std::string_view a, std::string_view b);
 
-template <std::size_t N>
-bool operator==(const Text<N>& t, std::string_view word) {
+template <std::size_t N> bool operator==(const Text<N>& t, std::string_view word) {
     return CHARCOMPARE(t.view(), word) == 0;
 }
 

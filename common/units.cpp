@@ -16,7 +16,7 @@ struct Connection {
     bool open = false;
     std::string file;
     std::FILE* fp = nullptr;
-    bool replaced = false;  // the old content was dropped at the first record
+    bool replaced = false; // the old content was dropped at the first record
     LineSource lines;
 };
 
@@ -26,7 +26,7 @@ struct RunTime {
     std::string program = "program";
     void (*exit_handler)(int) = nullptr;
     Connection units[kUnits];
-    bool console_line_open = false;  // the last console record ended with a backslash
+    bool console_line_open = false; // the last console record ended with a backslash
 };
 
 RunTime& rt() {
@@ -45,7 +45,9 @@ void console_out(std::string_view text) {
     rt().console_line_open = text.back() != '\n';
 }
 
-std::string reason(int err) { return std::strerror(err); }
+std::string reason(int err) {
+    return std::strerror(err);
+}
 
 // Closes one connection; false (with errno set) when writing out failed.
 bool close_connection(Connection& c) {
@@ -95,7 +97,8 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
     if (c->open) CLOSE(unit);
     const std::string name(file);
     std::FILE* fp = std::fopen(name.c_str(), "r+b");
-    if (fp == nullptr && status == Status::Unknown && errno == ENOENT) fp = std::fopen(name.c_str(), "w+b");
+    if (fp == nullptr && status == Status::Unknown && errno == ENOENT)
+        fp = std::fopen(name.c_str(), "w+b");
     if (fp == nullptr) {
         why = "cannot open " + name + ": " + reason(errno);
         return 1;
@@ -122,9 +125,13 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
 
 } // namespace
 
-void set_program_name(std::string_view name) { rt().program = std::string(name); }
+void set_program_name(std::string_view name) {
+    rt().program = std::string(name);
+}
 
-void set_exit_handler(void (*handler)(int code)) { rt().exit_handler = handler; }
+void set_exit_handler(void (*handler)(int code)) {
+    rt().exit_handler = handler;
+}
 
 int OPEN(int unit, std::string_view file, Status status) {
     std::string why;
@@ -143,7 +150,9 @@ void CLOSE(int unit) {
     if (!close_connection(*c)) end_fatally("cannot write " + file + ": " + reason(errno) + "\n");
 }
 
-void CLOSE(int unit, CloseStatus) { CLOSE(unit); }
+void CLOSE(int unit, CloseStatus) {
+    CLOSE(unit);
+}
 
 void WRITE(int unit, const Format& format, std::initializer_list<Value> values) {
     if (unit == CONSOLE) {
@@ -151,7 +160,8 @@ void WRITE(int unit, const Format& format, std::initializer_list<Value> values) 
         return;
     }
     Connection* c = connection(unit);
-    if (c == nullptr || !c->open) end_fatally("WRITE to unit " + std::to_string(unit) + ", which is not open\n");
+    if (c == nullptr || !c->open)
+        end_fatally("WRITE to unit " + std::to_string(unit) + ", which is not open\n");
     const std::string text = format_write(format, values, "\r\n");
     if (!c->replaced) {
         // The first record written replaces the old content of the file.
@@ -168,7 +178,8 @@ void WRITE(int unit, const Format& format, std::initializer_list<Value> values) 
 
 LineSource& lines(int unit) {
     Connection* c = connection(unit);
-    if (c == nullptr || !c->open) end_fatally("READ from unit " + std::to_string(unit) + ", which is not open\n");
+    if (c == nullptr || !c->open)
+        end_fatally("READ from unit " + std::to_string(unit) + ", which is not open\n");
     return c->lines;
 }
 
@@ -178,14 +189,18 @@ void STOP() {
     end_run(0);
 }
 
-void fatal_error(std::string_view what) { end_fatally(std::string(what) + "\n"); }
+void fatal_error(std::string_view what) {
+    end_fatally(std::string(what) + "\n");
+}
 
-void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension, int lower,
-                 int upper, std::int64_t subscript) {
-    std::string text = "subscript " + std::to_string(subscript) + " of dimension " + std::to_string(dimension) +
-                       " of array " + std::string(array) + " is outside its bounds " + std::to_string(lower) +
-                       " to " + std::to_string(upper) + "\n";
-    text += "in " + rt().program + ", " + std::string(source) + " line " + std::to_string(line) + "\n";
+void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,
+                 int lower, int upper, std::int64_t subscript) {
+    std::string text = "subscript " + std::to_string(subscript) + " of dimension " +
+                       std::to_string(dimension) + " of array " + std::string(array) +
+                       " is outside its bounds " + std::to_string(lower) + " to " +
+                       std::to_string(upper) + "\n";
+    text +=
+        "in " + rt().program + ", " + std::string(source) + " line " + std::to_string(line) + "\n";
     end_fatally(text);
 }
 

@@ -17,16 +17,16 @@
 
 namespace rio {
 
-inline constexpr int CONSOLE = 0;  // the console window: standard output
-inline constexpr int RESULT = 1;   // the result file
-inline constexpr int DATA = 3;     // the data file
+inline constexpr int CONSOLE = 0; // the console window: standard output
+inline constexpr int RESULT = 1;  // the result file
+inline constexpr int DATA = 3;    // the data file
 
 // The name used in the run-time's own error texts; each program sets it first.
 void set_program_name(std::string_view name);
 
 enum class Status : std::uint8_t {
-    Old,      // the file must exist and open for reading and writing
-    Unknown,  // opened if it exists, created otherwise
+    Old,     // the file must exist and open for reading and writing
+    Unknown, // opened if it exists, created otherwise
 };
 
 // OPEN with an error branch: 0 when done, 1 on failure.  A file opened
@@ -53,16 +53,14 @@ LineSource& lines(int unit);
 // Free-form READ of plain items, with an error branch: 0 when done, 1 on a
 // bad value or the end of the file.  For subscripted items use ListRead on
 // lines(unit), which names each item only just before it is read.
-template <class... Items>
-[[nodiscard]] int READ(int unit, Items&... items) {
+template <class... Items> [[nodiscard]] int READ(int unit, Items&... items) {
     ListRead rd(lines(unit));
     (rd(items), ...);
     return rd.end();
 }
 
 // Formatted READ of one text field, "(A)" or "(Aw)", with an error branch.
-template <std::size_t N>
-[[nodiscard]] int READ(int unit, const Format& format, Text<N>& item) {
+template <std::size_t N> [[nodiscard]] int READ(int unit, const Format& format, Text<N>& item) {
     return read_text(lines(unit), format, item.c, N);
 }
 
@@ -80,7 +78,7 @@ void set_exit_handler(void (*handler)(int code));
 [[noreturn]] void fatal_error(std::string_view what);
 
 // The array-boundary report: a subscript outside the bounds of an array.
-[[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,
-                              int lower, int upper, std::int64_t subscript);
+[[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array,
+                              int dimension, int lower, int upper, std::int64_t subscript);
 
 } // namespace rio

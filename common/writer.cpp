@@ -48,7 +48,8 @@ class Record {
 
 } // namespace
 
-std::string format_write(const Format& format, std::span<const Value> values, std::string_view eol) {
+std::string format_write(const Format& format, std::span<const Value> values,
+                         std::string_view eol) {
     std::string out;
     Record rec;
     std::string field;

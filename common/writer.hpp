@@ -23,8 +23,7 @@ class Value {
     constexpr Value(rio::Real v) : kind_(Kind::Real), f_(v) {}
     constexpr Value(std::string_view v) : kind_(Kind::Chars), s_(v) {}
     constexpr Value(const char* v) : kind_(Kind::Chars), s_(v) {}
-    template <std::size_t N>
-    constexpr Value(const Text<N>& t) : kind_(Kind::Chars), s_(t.view()) {}
+    template <std::size_t N> constexpr Value(const Text<N>& t) : kind_(Kind::Chars), s_(t.view()) {}
     // Every real of the calculators is a 32-bit float.
     Value(double) = delete;
 

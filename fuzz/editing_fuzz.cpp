@@ -24,9 +24,10 @@ struct Descriptor {
 };
 
 constexpr Descriptor kDescriptors[] = {
-    {'F', 5, 3},  {'F', 6, 1},  {'F', 8, 0},  {'F', 8, 1},  {'F', 8, 2},  {'F', 8, 3},  {'F', 8, 4},
-    {'F', 9, 1},  {'F', 9, 2},  {'F', 9, 3},  {'F', 9, 4},  {'F', 10, 1}, {'F', 10, 2}, {'F', 10, 3},
-    {'F', 10, 4}, {'F', 12, 0}, {'F', 12, 1}, {'F', 12, 2}, {'F', 12, 3}, {'F', 12, 4}, {'E', 14, 6},
+    {'F', 5, 3},  {'F', 6, 1},  {'F', 8, 0},  {'F', 8, 1},  {'F', 8, 2},  {'F', 8, 3},
+    {'F', 8, 4},  {'F', 9, 1},  {'F', 9, 2},  {'F', 9, 3},  {'F', 9, 4},  {'F', 10, 1},
+    {'F', 10, 2}, {'F', 10, 3}, {'F', 10, 4}, {'F', 12, 0}, {'F', 12, 1}, {'F', 12, 2},
+    {'F', 12, 3}, {'F', 12, 4}, {'E', 14, 6},
 };
 
 // A finite value that fits must read back within the rounding of its field.
@@ -44,7 +45,8 @@ void check_real_field(const std::string& field, float x, const Descriptor& ds) {
     const double shown = std::strtod(field.c_str(), nullptr);
     // Half a unit of the last decimal shown, plus the cut after eight digits.
     const double mag = std::fabs(static_cast<double>(x));
-    double tolerance = ds.kind == 'F' ? 0.5 * std::pow(10.0, -ds.d) : 0.5 * std::pow(10.0, 1 - ds.d) * mag;
+    double tolerance =
+        ds.kind == 'F' ? 0.5 * std::pow(10.0, -ds.d) : 0.5 * std::pow(10.0, 1 - ds.d) * mag;
     tolerance += mag * 1e-6 + 1e-300;
     check(std::fabs(shown - static_cast<double>(x)) <= tolerance);
     // A field that shows zero has no minus sign.
@@ -52,7 +54,8 @@ void check_real_field(const std::string& field, float x, const Descriptor& ds) {
 }
 
 constexpr rio::Format kRow{"(3X,I2,7X,F9.4,3X,F9.4,3X,F9.4,2X,F9.4,3X,F9.4,2X,F9.4)"};
-constexpr rio::Format kLabelled{"(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,5X,'MOMENTUM:', T60, E14.6)"};
+constexpr rio::Format kLabelled{
+    "(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,5X,'MOMENTUM:', T60, E14.6)"};
 constexpr rio::Format kOpen{"(1X,I2,5X,F5.3,2X,F9.3,2X,F8.3,3X,F9.3,2X,F8.3,2X,F9.3\\)"};
 constexpr rio::Format kTitle{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'PSIA')"};
 
@@ -80,15 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rio::edit_int(field, n, 2);
     check(field.size() == 2);
 
-    const std::string row = rio::format_write(kRow, {{n, values[0], values[1], values[2], values[3], values[4],
-                                                      values[5]}},
-                                              "\r\n");
+    const std::string row = rio::format_write(
+        kRow, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}}, "\r\n");
     check(row.size() == 79 + 2);
     const std::string two = rio::format_write(kLabelled, {{values[0], values[1]}}, "\n");
     check(two.size() == 73 + 1 + 73 + 1);
-    const std::string open = rio::format_write(kOpen, {{n, values[0], values[1], values[2], values[3], values[4],
-                                                        values[5]}},
-                                               "\n");
+    const std::string open = rio::format_write(
+        kOpen, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}}, "\n");
     check(open.size() == 67 && open.back() != '\n');
     const std::string title = rio::format_write(kTitle, {{values[0], values[1]}}, "\n");
     check(title.size() == 29 + 1);

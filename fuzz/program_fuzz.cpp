@@ -29,7 +29,9 @@ struct RunEnded {
     int code;
 };
 
-[[noreturn]] void on_exit(int code) { throw RunEnded{code}; }
+[[noreturn]] void on_exit(int code) {
+    throw RunEnded{code};
+}
 
 void check(bool ok, const char* what) {
     if (!ok) {

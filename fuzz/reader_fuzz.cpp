@@ -24,9 +24,9 @@ void check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
     struct Statement {
-        int kind;        // 0: (A) into 5 characters, 1: (A6) into 10, 2: free-form
-        int items;       // free-form: number of items
-        unsigned reals;  // free-form: bit i set when item i is a real
+        int kind;       // 0: (A) into 5 characters, 1: (A6) into 10, 2: free-form
+        int items;      // free-form: number of items
+        unsigned reals; // free-form: bit i set when item i is a real
     };
     Statement plan[8];
     const int statements = in.ConsumeIntegralInRange(1, 8);

@@ -10,7 +10,9 @@ namespace {
 using rio::Format;
 using rio::Value;
 
-std::string write(const Format& f, std::vector<Value> v = {}) { return rio::format_write(f, v, "\r\n"); }
+std::string write(const Format& f, std::vector<Value> v = {}) {
+    return rio::format_write(f, v, "\r\n");
+}
 
 TEST(FormatWrite, TitleBlockWithEmptyLinesAndAsteriskRule) {
     constexpr Format f{"(///,35X, 'GAS DRYER DESIGN',/1H ,78(1H*))"};
@@ -23,16 +25,19 @@ TEST(FormatWrite, RepeatGroupsAndCountedLiterals) {
     constexpr Format blank_dashes{"(1H ,80(1H-))"};
     EXPECT_EQ(write(dashes), std::string(80, '-') + "\r\n");
     EXPECT_EQ(write(blank_dashes), " " + std::string(80, '-') + "\r\n");
-    constexpr Format title{"(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
-    EXPECT_EQ(write(title), "\r\n" + std::string(15, ' ') + "EQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION\r\n" +
-                                " " + std::string(78, '*') + "\r\n");
+    constexpr Format title{
+        "(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
+    EXPECT_EQ(write(title), "\r\n" + std::string(15, ' ') +
+                                "EQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION\r\n" + " " +
+                                std::string(78, '*') + "\r\n");
 }
 
 TEST(FormatWrite, BackslashKeepsTheLineOpenAndTheNextWriteCountsFromOne) {
     constexpr Format first{"(/,6X,'DEW AND BUBBLE POINTS CALCULATIONS AT '\\)"};
     constexpr Format second{"(F6.1, 1X, 'DEG. F', 1X, 'AND', 1X, F6.1, 1X, 'PSIA')"};
     const std::string line = write(first) + write(second, {100.0f, 250.0f});
-    EXPECT_EQ(line, "\r\n      DEW AND BUBBLE POINTS CALCULATIONS AT  100.0 DEG. F AND  250.0 PSIA\r\n");
+    EXPECT_EQ(line,
+              "\r\n      DEW AND BUBBLE POINTS CALCULATIONS AT  100.0 DEG. F AND  250.0 PSIA\r\n");
 
     constexpr Format open{"(2X,'AB'\\)"};
     constexpr Format tabbed{"(T60,F9.4)"};
@@ -52,19 +57,22 @@ TEST(FormatWrite, TabMovesBothWaysAndMovesAloneAddNothing) {
 
 TEST(FormatWrite, OmittedCommasWhereTheBoundaryIsPlain) {
     constexpr Format f{"(/,6X,'RAISE THE DEW-POINT TEMPERATURE OF:',  T45, F9.2,1X'oF')"};
-    EXPECT_EQ(write(f, {150.0f}), "\r\n" + std::string(6, ' ') + "RAISE THE DEW-POINT TEMPERATURE OF:" +
-                                      std::string(3, ' ') + "   150.00" + " oF\r\n");
+    EXPECT_EQ(write(f, {150.0f}), "\r\n" + std::string(6, ' ') +
+                                      "RAISE THE DEW-POINT TEMPERATURE OF:" + std::string(3, ' ') +
+                                      "   150.00" + " oF\r\n");
     constexpr Format g{"(5X,'TOWER AREA, ft^2:' T60, F8.2)"};
     EXPECT_EQ(write(g, {12.5f}), "     TOWER AREA, ft^2:" + std::string(37, ' ') + "   12.50\r\n");
-    constexpr Format h{"(/,6X,'NUMBER OF COMPONENTS',6X,'FEED COMPOSITION (MOLE %)'6X,'K-VALUE',/1H ,76(1H-))"};
-    EXPECT_EQ(write(h), "\r\n      NUMBER OF COMPONENTS      FEED COMPOSITION (MOLE %)      K-VALUE\r\n " +
-                            std::string(76, '-') + "\r\n");
+    constexpr Format h{
+        "(/,6X,'NUMBER OF COMPONENTS',6X,'FEED COMPOSITION (MOLE %)'6X,'K-VALUE',/1H ,76(1H-))"};
+    EXPECT_EQ(write(h),
+              "\r\n      NUMBER OF COMPONENTS      FEED COMPOSITION (MOLE %)      K-VALUE\r\n " +
+                  std::string(76, '-') + "\r\n");
 }
 
 TEST(FormatWrite, SlashesAndAMultiLineText) {
     constexpr Format f{"(3X,'A:', T20, F9.4/,3X,'B:', T20, F9.4)"};
-    EXPECT_EQ(write(f, {1.5f, -2.25f}), "   A:" + std::string(14, ' ') + "   1.5000\r\n" + "   B:" +
-                                            std::string(14, ' ') + "  -2.2500\r\n");
+    EXPECT_EQ(write(f, {1.5f, -2.25f}), "   A:" + std::string(14, ' ') + "   1.5000\r\n" +
+                                            "   B:" + std::string(14, ' ') + "  -2.2500\r\n");
 }
 
 TEST(FormatWrite, ProcessingStopsAtADescriptorWithoutAValue) {

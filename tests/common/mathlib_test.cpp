@@ -15,7 +15,9 @@ using rio::SQRT;
 const float kInf = std::numeric_limits<float>::infinity();
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
-bool nan_with_sign(float x, bool sign) { return std::isnan(x) && std::signbit(x) == sign; }
+bool nan_with_sign(float x, bool sign) {
+    return std::isnan(x) && std::signbit(x) == sign;
+}
 
 TEST(Mathlib, LogarithmSpecialValues) {
     EXPECT_EQ(ALOG(0.0f), -kInf);

@@ -62,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
         RealsCase{"2* 7\n", 3, 0, {-7, -7, 7}}, RealsCase{"0*1 2\n", 2, 1, {-7, -7}},
         RealsCase{"1.5*2 3\n", 2, 1, {-7, -7}}, RealsCase{"*2 3\n", 2, 1, {-7, -7}},
         // Real syntax.
-        RealsCase{"3 3. .5 1E2 1.5D0 2.5e-3 1.5+2 -4d-1\n", 8, 0, {3, 3, 0.5f, 100, 1.5f, 0.0025f, 150, -0.4f}},
+        RealsCase{"3 3. .5 1E2 1.5D0 2.5e-3 1.5+2 -4d-1\n",
+                  8,
+                  0,
+                  {3, 3, 0.5f, 100, 1.5f, 0.0025f, 150, -0.4f}},
         RealsCase{"+.5 -0\n", 2, 0, {0.5f, -0.0f}},
         // Illegal characters and malformed numbers fail; earlier items keep their values.
         RealsCase{"1 2x\n", 2, 1, {1, -7}}, RealsCase{"1 1.2.3\n", 2, 1, {1, -7}},
@@ -70,10 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         RealsCase{"1 .\n", 2, 1, {1, -7}}, RealsCase{"1 1E\n", 2, 1, {1, -7}},
         RealsCase{"1 !\n", 2, 1, {1, -7}}, RealsCase{"1 E5\n", 2, 1, {1, -7}},
         // Values past the range of a float or a double round like any other.
-        RealsCase{"1e39 -1e400 1e-50 -1e-400\n", 4, 0,
-                  {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), 0.0f, -0.0f}},
+        RealsCase{"1e39 -1e400 1e-50 -1e-400\n",
+                  4,
+                  0,
+                  {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                   0.0f, -0.0f}},
         // The end of the file: a missing value, or a last line without a line feed.
-        RealsCase{"1\n", 2, 1, {1, -7}}, RealsCase{"1 2", 2, 1, {-7, -7}}, RealsCase{"", 1, 1, {-7}},
+        RealsCase{"1\n", 2, 1, {1, -7}}, RealsCase{"1 2", 2, 1, {-7, -7}},
+        RealsCase{"", 1, 1, {-7}},
         // Carriage returns are dropped anywhere.
         RealsCase{"1\r\n2\r3\r\n", 2, 0, {1, 23}}));
 
@@ -105,11 +112,20 @@ TEST(FreeForm, Integers) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {"3\n", 0, 3},           {"+3\n", 0, 3},         {"-12\n", 0, -12},
-        {"3.0\n", 1, -7},        {"3.\n", 1, -7},        {"1E2\n", 1, -7},
-        {"2147483647\n", 0, 2147483647}, {"-2147483648\n", 0, -2147483647 - 1},
-        {"2147483648\n", 1, -7}, {"99999999999999999999\n", 1, -7}, {"INF\n", 1, -7},
-        {"-\n", 1, -7},          {"2*5\n", 0, 5},        {"007 x\n", 0, 7},
+        {"3\n", 0, 3},
+        {"+3\n", 0, 3},
+        {"-12\n", 0, -12},
+        {"3.0\n", 1, -7},
+        {"3.\n", 1, -7},
+        {"1E2\n", 1, -7},
+        {"2147483647\n", 0, 2147483647},
+        {"-2147483648\n", 0, -2147483647 - 1},
+        {"2147483648\n", 1, -7},
+        {"99999999999999999999\n", 1, -7},
+        {"INF\n", 1, -7},
+        {"-\n", 1, -7},
+        {"2*5\n", 0, 5},
+        {"007 x\n", 0, 7},
     };
     for (const Case& c : cases) {
         LineSource src(c.file);
@@ -229,7 +245,7 @@ TEST(TextCompare, BlankPaddedAndCaseExact) {
     EXPECT_NE(rio::CHARCOMPARE("REL. ", "REL"), 0);
     EXPECT_NE(rio::CHARCOMPARE("Rel  ", "REL"), 0);
     EXPECT_EQ(rio::CHARCOMPARE("A", "B"), -1);
-    EXPECT_EQ(rio::CHARCOMPARE("\xE9", "e"), 1);  // bytes compare unsigned
+    EXPECT_EQ(rio::CHARCOMPARE("\xE9", "e"), 1); // bytes compare unsigned
     EXPECT_EQ(rio::CHARCOMPARE("AB", "A\x01"), 1);
 }
 

@@ -19,8 +19,12 @@ float opaque(float x) {
     return v;
 }
 
-bool negative_nan(float x) { return std::isnan(x) && std::signbit(x); }
-bool positive_nan(float x) { return std::isnan(x) && !std::signbit(x); }
+bool negative_nan(float x) {
+    return std::isnan(x) && std::signbit(x);
+}
+bool positive_nan(float x) {
+    return std::isnan(x) && !std::signbit(x);
+}
 
 TEST(Real, ArithmeticIsThatOfFloat) {
     const Real a = opaque(0.1f), b = opaque(0.2f);

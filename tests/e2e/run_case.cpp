@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include <algorithm>
 
 namespace fs = std::filesystem;
 
@@ -81,7 +81,8 @@ std::string first_difference(const std::string& expected, const std::string& act
     }
     auto line_at = [start](const std::string& s) {
         const std::size_t end = s.find('\n', start);
-        return visible(s.substr(start, end == std::string::npos ? std::string::npos : end - start + 1));
+        return visible(
+            s.substr(start, end == std::string::npos ? std::string::npos : end - start + 1));
     };
     std::ostringstream ss;
     ss << "  first difference in line " << line << ", column " << (i - start + 1) << "\n"
@@ -183,7 +184,8 @@ int main(int argc, char** argv) {
     if (fs::exists(case_dir / "exit")) expected_exit = std::stoi(slurp(case_dir / "exit"));
     if (!WIFEXITED(status)) {
         ok = false;
-        report << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : -1) << "\n";
+        report << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : -1)
+               << "\n";
     } else if (WEXITSTATUS(status) != expected_exit) {
         ok = false;
         report << "exit code " << WEXITSTATUS(status) << ", expected " << expected_exit << "\n";
@@ -222,7 +224,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& e : fs::directory_iterator(work)) {
         const std::string name = e.path().filename().string();
-        const bool dir_expected = std::find(unopenable.begin(), unopenable.end(), name) != unopenable.end();
+        const bool dir_expected =
+            std::find(unopenable.begin(), unopenable.end(), name) != unopenable.end();
         if (e.is_directory() ? !dir_expected : expected_files.count(name) == 0) {
             ok = false;
             report << "unexpected " << (e.is_directory() ? "directory " : "file ") << name << "\n";
