@@ -20,7 +20,7 @@ using binstages::Real;
 using binstages::SMOKER;
 
 int main() {
-    set_program_name("binstages");
+    begin_run("binstages");
 
     constexpr Format F23{"(5X,'DATA FILE DOES NOT EXIST')"};
     constexpr Format F29{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};

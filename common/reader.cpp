@@ -1,43 +1,74 @@
 #include "reader.hpp"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#include <unistd.h>
 
 namespace rio {
 
 namespace {
 
+// A TAB is blanks up to the next multiple of 8 columns; between values any
+// number of blanks is one separator, so a TAB is simply a blank here.
 bool is_blank(char c) {
-    return c == ' ';
+    return c == ' ' || c == '\t';
 }
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// Bytes asked of the descriptor at a time.
+constexpr std::size_t kChunk = 64 * 1024;
+
 } // namespace
 
-bool LineSource::next(std::string& line) {
-    const std::size_t nl = content_.find('\n', at_);
-    if (nl == std::string::npos) {
-        at_ = content_.size();
+bool LineSource::fill() {
+    if (fd_ < 0) return false;
+    if (buf_.size() < kChunk) buf_.resize(kChunk);
+    for (;;) {
+        const ssize_t n = ::read(fd_, buf_.data(), kChunk);
+        if (n > 0) {
+            pos_ = 0;
+            len_ = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        // The end of the file, or a device that cannot be read: no more lines
+        // either way.
+        fd_ = -1;
         return false;
     }
+}
+
+bool LineSource::next(std::string& line) {
     line.clear();
-    for (std::size_t i = at_; i < nl; ++i) {
-        const char c = content_[i];
-        if (c == '\r') continue;
-        if (c == '\t') {
-            do {
-                line += ' ';
-            } while (line.size() % 8 != 0);
-            continue;
+    if (ended_) return false;
+    std::size_t taken = 0; // bytes of this record so far, carriage returns included
+    for (;;) {
+        if (pos_ == len_ && !fill()) break;
+        const char* start = buf_.data() + pos_;
+        const std::size_t avail = len_ - pos_;
+        const void* nl = std::memchr(start, '\n', avail);
+        const std::size_t n =
+            nl == nullptr ? avail : static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+        if (n > kMaxRecord - taken) break;
+        taken += n;
+        for (std::size_t i = 0; i < n; ++i)
+            if (start[i] != '\r') line += start[i];
+        pos_ += n;
+        if (nl != nullptr) {
+            ++pos_;
+            return true;
         }
-        line += c;
     }
-    at_ = nl + 1;
-    return true;
+    ended_ = true;
+    line.clear();
+    return false;
 }
 
 bool ListRead::take_line() {
@@ -245,8 +276,20 @@ int read_text(LineSource& source, const Format& format, char* item, std::size_t 
     }
     std::string line;
     if (!source.next(line)) return 1;
+    // The first w columns of the line, its TABs expanded.
     const std::size_t w = a->n == 0 ? length : static_cast<std::size_t>(a->n);
-    std::string_view field = std::string_view(line).substr(0, w);
+    std::string columns;
+    for (const char c : line) {
+        if (columns.size() == w) break;
+        if (c == '\t') {
+            do {
+                columns += ' ';
+            } while (columns.size() % 8 != 0 && columns.size() < w);
+        } else {
+            columns += c;
+        }
+    }
+    std::string_view field = columns;
     if (field.size() > length) field = field.substr(field.size() - length);
     CHARASSIGN(item, length, field);
     return 0;

@@ -10,24 +10,50 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rio {
 
-// The lines of a data file.  A line is the characters up to a line feed; a
-// carriage return is dropped wherever it stands and a TAB becomes blanks up
-// to the next multiple of 8 columns.  A last line without a line feed is not
-// a line at all: reading it meets the end of the file.
+// The lines of a data file, taken from it only as a read needs them.
+//
+// A line is the characters up to a line feed, with every carriage return
+// dropped; a last line without a line feed is not a line at all: reading it
+// meets the end of the file.  A TAB stays a TAB here: to the free-form read it
+// is a blank, and the text-field read expands it to the next multiple of 8
+// columns, so a line of TABs takes no more memory than its bytes.
+//
+// A record longer than kMaxRecord bytes ends the lines like the end of the
+// file, so that a data file that never ends (a device, an endless pipe) costs
+// bounded memory and time.  Once the lines have ended they stay ended.
 class LineSource {
   public:
+    // Far above any real data line: lines of 100,000 characters still read.
+    static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
+
+    // No lines at all.
     LineSource() = default;
-    explicit LineSource(std::string content) : content_(std::move(content)) {}
+    // The lines read from an open descriptor, which stays the caller's.
+    explicit LineSource(int fd) : fd_(fd) {}
+    // The lines of a text held in memory.
+    explicit LineSource(std::string content) : buf_(std::move(content)), len_(buf_.size()) {}
+
+    LineSource(LineSource&&) = default;
+    LineSource& operator=(LineSource&&) = default;
 
     // The next line, or false at the end of the file.
     bool next(std::string& line);
 
+    // True once next() has returned false.
+    bool ended() const { return ended_; }
+
   private:
-    std::string content_;
-    std::size_t at_ = 0;
+    bool fill();
+
+    int fd_ = -1;     // -1: nothing more to read than what the buffer holds
+    std::string buf_; // bytes read and not yet taken: [pos_, len_)
+    std::size_t pos_ = 0;
+    std::size_t len_ = 0;
+    bool ended_ = false;
 };
 
 // One free-form read statement.  Items are taken one at a time, in order, so

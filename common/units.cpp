@@ -1,22 +1,79 @@
 #include "units.hpp"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace rio {
 
 namespace {
 
+constexpr int kStdout = 1;
+constexpr int kStderr = 2;
+
+// Output to a descriptor through a buffer of our own, so that a failure to
+// write is seen and kept instead of being lost in a library's buffer.  After
+// the first failure the rest of the output is dropped.
+class Sink {
+  public:
+    void attach(int fd) {
+        fd_ = fd;
+        buf_.clear();
+        error_ = 0;
+    }
+
+    void put(std::string_view text) {
+        if (error_ != 0) return;
+        buf_ += text;
+        if (buf_.size() >= kBuffer) flush();
+    }
+
+    // Writes out what is buffered; false once any write has failed.
+    bool flush() {
+        std::size_t done = 0;
+        while (error_ == 0 && done < buf_.size()) {
+            const ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+            if (n > 0) {
+                done += static_cast<std::size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                // A descriptor left non-blocking by whoever started us: wait
+                // until it takes more.
+                pollfd p{fd_, POLLOUT, 0};
+                ::poll(&p, 1, -1);
+            } else {
+                error_ = n < 0 ? errno : EIO;
+            }
+        }
+        buf_.clear();
+        return error_ == 0;
+    }
+
+    // The errno of the first failure, 0 while there has been none.
+    int error() const { return error_; }
+
+  private:
+    static constexpr std::size_t kBuffer = 64 * 1024;
+
+    int fd_ = -1;
+    std::string buf_;
+    int error_ = 0;
+};
+
 struct Connection {
     bool open = false;
     std::string file;
-    std::FILE* fp = nullptr;
-    bool replaced = false; // the old content was dropped at the first record
+    int fd = -1;
+    bool regular = false;  // a regular file, whose old content the first record drops
+    bool replaced = false; // the first record has been written
+    Sink out;
     LineSource lines;
 };
 
@@ -26,6 +83,7 @@ struct RunTime {
     std::string program = "program";
     void (*exit_handler)(int) = nullptr;
     Connection units[kUnits];
+    Sink console;
     bool console_line_open = false; // the last console record ended with a backslash
 };
 
@@ -41,7 +99,7 @@ Connection* connection(int unit) {
 
 void console_out(std::string_view text) {
     if (text.empty()) return;
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    rt().console.put(text);
     rt().console_line_open = text.back() != '\n';
 }
 
@@ -49,24 +107,81 @@ std::string reason(int err) {
     return std::strerror(err);
 }
 
-// Closes one connection; false (with errno set) when writing out failed.
+// Writes a text to standard error, as far as it can be written.
+void to_stderr(std::string_view text) {
+    Sink err;
+    err.attach(kStderr);
+    err.put(text);
+    err.flush();
+}
+
+// The line on standard error that says the console output was lost.
+std::string console_failure() {
+    return rt().program + ": cannot write to the console: " + reason(rt().console.error()) + "\n";
+}
+
+// Opens a file on a descriptor above the standard ones: a closed standard
+// output must never be taken over by a file.  -1 with errno on failure.
+int open_file(const std::string& name, int flags) {
+    int fd = ::open(name.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd >= 0 && fd <= kStderr) {
+        const int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, kStderr + 1);
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        fd = moved;
+    }
+    return fd;
+}
+
+// Opens the data file.  It must open for reading and writing, as it always
+// has had to, but it is then read through a descriptor of its own that cannot
+// write it; the read-write one is closed at once.  A named pipe thus has no
+// writer but the one that feeds it, and its end of file is seen.
+int open_old(const std::string& name) {
+    const int rw = open_file(name, O_RDWR);
+    if (rw < 0) return -1;
+    // Not blocking in the open, which a pipe without a writer would do; the
+    // reads themselves wait.
+    int fd = open_file(name, O_RDONLY | O_NONBLOCK);
+    struct stat a {
+    }, b{};
+    if (fd >= 0 && (::fstat(rw, &a) != 0 || ::fstat(fd, &b) != 0 || a.st_dev != b.st_dev ||
+                    a.st_ino != b.st_ino)) {
+        // The name no longer leads to the file that was checked.
+        ::close(fd);
+        fd = -1;
+        errno = ENOENT;
+    }
+    if (fd >= 0) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    const int err = errno;
+    ::close(rw);
+    errno = err;
+    return fd;
+}
+
+// Writes out and closes one connection; false (with errno set) on failure.
 bool close_connection(Connection& c) {
     if (!c.open) return true;
     c.open = false;
     c.lines = LineSource();
-    std::FILE* fp = c.fp;
-    c.fp = nullptr;
-    const bool flushed = std::fflush(fp) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(fp) == 0;
-    if (flushed && !closed) return false;
-    errno = err;
-    return flushed;
+    const bool flushed = c.out.flush();
+    const int err = c.out.error();
+    c.out.attach(-1);
+    const bool closed = ::close(c.fd) == 0 || errno == EINTR;
+    c.fd = -1;
+    if (!flushed) errno = err;
+    return flushed && closed;
 }
 
 void close_all_quietly() {
     for (Connection& c : rt().units) close_connection(c);
-    std::fflush(stdout);
 }
 
 // Every end of a run comes here, with every unit already closed.
@@ -77,14 +192,13 @@ void close_all_quietly() {
 }
 
 [[noreturn]] void end_fatally(std::string_view lines) {
-    std::string text;
-    if (rt().console_line_open) text += '\n';
-    text += "*** run-time error in ";
-    text += rt().program;
-    text += " ***\n";
+    std::string text = "*** run-time error in " + rt().program + " ***\n";
     text += lines;
+    if (rt().console_line_open) console_out("\n");
     console_out(text);
+    rt().console.flush();
     close_all_quietly();
+    if (rt().console.error() != 0) to_stderr(console_failure() + text);
     end_run(255);
 }
 
@@ -96,37 +210,35 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
     }
     if (c->open) CLOSE(unit);
     const std::string name(file);
-    std::FILE* fp = std::fopen(name.c_str(), "r+b");
-    if (fp == nullptr && status == Status::Unknown && errno == ENOENT)
-        fp = std::fopen(name.c_str(), "w+b");
-    if (fp == nullptr) {
+    int fd = -1;
+    if (status == Status::Old) {
+        fd = open_old(name);
+    } else {
+        fd = open_file(name, O_RDWR);
+        if (fd < 0 && errno == ENOENT) fd = open_file(name, O_RDWR | O_CREAT | O_TRUNC);
+    }
+    if (fd < 0) {
         why = "cannot open " + name + ": " + reason(errno);
         return 1;
     }
-    std::string content;
-    if (status == Status::Old) {
-        char buf[8192];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) content.append(buf, n);
-        if (std::ferror(fp)) {
-            why = "cannot read " + name + ": " + reason(errno);
-            std::fclose(fp);
-            return 1;
-        }
-        std::rewind(fp);
-    }
+    struct stat st {};
     c->open = true;
     c->file = name;
-    c->fp = fp;
+    c->fd = fd;
+    c->regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     c->replaced = false;
-    c->lines = LineSource(std::move(content));
+    c->out.attach(fd);
+    c->lines = status == Status::Old ? LineSource(fd) : LineSource();
     return 0;
 }
 
 } // namespace
 
-void set_program_name(std::string_view name) {
-    rt().program = std::string(name);
+void begin_run(std::string_view program) {
+    close_all_quietly();
+    rt().program = std::string(program);
+    rt().console.attach(kStdout);
+    rt().console_line_open = false;
 }
 
 void set_exit_handler(void (*handler)(int code)) {
@@ -164,16 +276,14 @@ void WRITE(int unit, const Format& format, std::initializer_list<Value> values) 
         end_fatally("WRITE to unit " + std::to_string(unit) + ", which is not open\n");
     const std::string text = format_write(format, values, "\r\n");
     if (!c->replaced) {
-        // The first record written replaces the old content of the file.
-        if (std::fflush(c->fp) != 0 || ::ftruncate(::fileno(c->fp), 0) != 0) {
-            end_fatally("cannot write " + c->file + ": " + reason(errno) + "\n");
-        }
-        std::rewind(c->fp);
+        // The first record written replaces the old content of a regular file.
         c->replaced = true;
+        if (c->regular && (::ftruncate(c->fd, 0) != 0 || ::lseek(c->fd, 0, SEEK_SET) != 0))
+            end_fatally("cannot write " + c->file + ": " + reason(errno) + "\n");
     }
-    if (std::fwrite(text.data(), 1, text.size(), c->fp) != text.size()) {
-        end_fatally("cannot write " + c->file + ": " + reason(errno) + "\n");
-    }
+    c->out.put(text);
+    if (c->out.error() != 0)
+        end_fatally("cannot write " + c->file + ": " + reason(c->out.error()) + "\n");
 }
 
 LineSource& lines(int unit) {
@@ -185,7 +295,10 @@ LineSource& lines(int unit) {
 
 void STOP() {
     for (int unit = 1; unit < kUnits; ++unit) CLOSE(unit);
-    std::fflush(stdout);
+    if (!rt().console.flush()) {
+        to_stderr(console_failure());
+        end_run(255);
+    }
     end_run(0);
 }
 

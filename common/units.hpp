@@ -4,6 +4,12 @@
 // Every other unit is a file in the working directory whose records end with
 // CR LF.  A record written by a format text that ends with a backslash ends
 // with neither, and the next WRITE to the same unit continues its line.
+//
+// Files are opened on descriptors above the three standard ones, so that a
+// program started with its standard output closed never writes console text
+// into a file.  A console that cannot be written (closed, full, failing) does
+// not stop the run: the files are finished as in any other run, and the run
+// then ends with exit code 255 and one line on standard error.
 #pragma once
 
 #include "format.hpp"
@@ -21,17 +27,21 @@ inline constexpr int CONSOLE = 0; // the console window: standard output
 inline constexpr int RESULT = 1;  // the result file
 inline constexpr int DATA = 3;    // the data file
 
-// The name used in the run-time's own error texts; each program sets it first.
-void set_program_name(std::string_view name);
+// The start of a run: every unit closed, the console empty and writable as far
+// as is known, and the program's name for the run-time's own error texts.
+// Each main routine calls it first.
+void begin_run(std::string_view program);
 
 enum class Status : std::uint8_t {
-    Old,     // the file must exist and open for reading and writing
+    Old,     // the file must exist and open for reading and writing; it is
+             // then read through a descriptor that cannot write it
     Unknown, // opened if it exists, created otherwise
 };
 
 // OPEN with an error branch: 0 when done, 1 on failure.  A file opened
 // without status keeps its old content until the first record is written to
-// it; that record replaces the whole old content.
+// it; that record replaces the whole old content of a regular file (a device
+// such as /dev/null is simply written).
 [[nodiscard]] int OPEN(int unit, std::string_view file, Status status);
 
 // OPEN without an error branch: a failure is fatal.
@@ -65,7 +75,7 @@ template <std::size_t N> [[nodiscard]] int READ(int unit, const Format& format, 
 }
 
 // The stop with a blank stop code: prints nothing, writes out and closes every
-// unit, exit code 0.
+// unit, exit code 0 (255 when the console could not be written).
 [[noreturn]] void STOP();
 
 // A harness that runs a program's main routine in its own process (a fuzzer)
@@ -74,7 +84,8 @@ template <std::size_t N> [[nodiscard]] int READ(int unit, const Format& format, 
 void set_exit_handler(void (*handler)(int code));
 
 // The run-time's fatal error: one console text naming the program, what failed
-// and why; every unit closed; exit code 255.
+// and why (on standard error too when the console cannot take it); every unit
+// closed; exit code 255.
 [[noreturn]] void fatal_error(std::string_view what);
 
 // The array-boundary report: a subscript outside the bounds of an array.

@@ -6,12 +6,12 @@
 using namespace rio;
 
 int main() {
-    set_program_name("dewbubble");
-    static CPOINT point;
+    begin_run("dewbubble");
+    CPOINT point;
     auto& [BP, DP, NCOMP, K, N, TEMP, PRES] = point;
-    static Text<10> MODE;               // DEW or BUBBLE, as the first line spells it
-    static Array<Real, MAXCOMP> M{"M"}; // feed composition, mole %
-    Real TOTM = 0.0f;                   // total of the compositions, the normalisation divisor
+    Text<10> MODE;               // DEW or BUBBLE, as the first line spells it
+    Array<Real, MAXCOMP> M{"M"}; // feed composition, mole %
+    Real TOTM = 0.0f;            // total of the compositions, the normalisation divisor
 
     constexpr Format F23{"(6X,'DATA FILE DOES NOT EXIST')"};
     if (OPEN(DATA, "DATA101.DAT", Status::Old) != 0) {

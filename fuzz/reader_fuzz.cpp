@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     rio::LineSource lines(in.ConsumeRemainingBytesAsString());
 
-    bool at_end = false;
     for (int s = 0; s < statements; ++s) {
+        const bool ended = lines.ended();
         const Statement& st = plan[s];
         int status;
         if (st.kind == 0) {
@@ -64,12 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         check(status == 0 || status == 1);
         // Once the file has ended, every later read fails.
-        if (at_end) check(status == 1);
-        std::string probe;
-        if (status == 1) {
-            rio::LineSource copy = lines;
-            at_end = at_end || !copy.next(probe);
-        }
+        if (ended) check(status == 1);
     }
     return 0;
 }

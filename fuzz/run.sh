@@ -40,10 +40,12 @@ fill_corpus() {
       head -c 64 /dev/zero > "$dir/zeros" ;;
     *_fuzz)
       local calc=${target%_fuzz}
-      # The first byte says whether an old result file is there.
+      # The first byte says whether an old result file is there (bit 0) and
+      # whether the input also runs with a console that fails (bit 1).
       for f in $(data_files "$calc"); do
         { printf '\0'; cat "$f"; } > "$dir/new-$n"
-        { printf '\1'; cat "$f"; } > "$dir/old-$((n++))"
+        { printf '\1'; cat "$f"; } > "$dir/old-$n"
+        { printf '\3'; cat "$f"; } > "$dir/old-console-full-$((n++))"
       done ;;
   esac
 }

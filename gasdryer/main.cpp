@@ -12,7 +12,7 @@
 using namespace rio;
 
 int main() {
-    set_program_name("gasdryer");
+    begin_run("gasdryer");
     constexpr Format FNODATA{"(6X, 'DATA FILE DOES NOT EXIST')"};
     constexpr Format FBADVALUE{"(6X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 

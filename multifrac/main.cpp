@@ -44,7 +44,7 @@ constexpr Real LOG10E = 0.4342945f;
 } // namespace
 
 int main() {
-    set_program_name("multifrac");
+    begin_run("multifrac");
 
     // Data that lives for the whole run: zero until read.
     std::int32_t NCOMP = 0; // number of components

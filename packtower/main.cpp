@@ -33,7 +33,7 @@ LineRoutine line_for(Real dp) {
 } // namespace
 
 int main() {
-    set_program_name("packtower");
+    begin_run("packtower");
     constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
     constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 

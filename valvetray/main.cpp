@@ -9,7 +9,7 @@
 using namespace rio;
 
 int main() {
-    set_program_name("valvetray");
+    begin_run("valvetray");
     constexpr Format F21{"(3X,'DATA FILE DOES NOT EXIST')"};
     constexpr Format F22{"(3X,'ERROR MESSAGE IN THE DATA VALUE')"};
 

@@ -11,7 +11,7 @@ using namespace rio;
 using namespace vleflash;
 
 int main() {
-    set_program_name("vleflash");
+    begin_run("vleflash");
 
     constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
     constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};

@@ -1,13 +1,17 @@
 #include "format.hpp"
 #include "reader.hpp"
+#include "text.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -228,16 +232,104 @@ TEST(TextField, TakesTheFirstCharactersOfOneLine) {
     EXPECT_EQ(text_read("ABCDEFGH\n", true, 4), "CDEF");
 }
 
-TEST(LineModel, TabsExpandToMultiplesOfEight) {
-    LineSource src("\tA\n1234567\tB\n12345678\tC\n");
+TEST(LineModel, TabsExpandToMultiplesOfEightInATextField) {
+    EXPECT_EQ(text_read("\tA\n", false, 12), "        A   ");
+    EXPECT_EQ(text_read("1234567\tB\n", false, 12), "1234567 B   ");
+    EXPECT_EQ(text_read("12345678\tC\n", false, 20), "12345678        C   ");
+    EXPECT_EQ(text_read("\t\tEQUIL\n", false, 5), "     ");
+    EXPECT_EQ(text_read("AB\tCD\n", true, 10), "AB        ");
+}
+
+// A data file on a descriptor, as a program reads it: written to a file of
+// its own and read back from the start.
+class FileSource {
+  public:
+    explicit FileSource(const std::string& content) : fp_(std::tmpfile()) {
+        EXPECT_NE(fp_, nullptr);
+        EXPECT_EQ(std::fwrite(content.data(), 1, content.size(), fp_), content.size());
+        std::fflush(fp_);
+        ::lseek(::fileno(fp_), 0, SEEK_SET);
+    }
+    ~FileSource() { std::fclose(fp_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    int fd() const { return ::fileno(fp_); }
+
+  private:
+    std::FILE* fp_;
+};
+
+TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
+    // Lengths around the reader's 64 KiB chunks, carriage returns anywhere
+    // (one of them just before a chunk boundary), and a last line without a
+    // line feed, which is no line.
+    const std::size_t lengths[] = {0, 1, 65534, 65535, 65536, 100000, 3, 131072, 7};
+    std::string content;
+    std::vector<std::string> expected;
+    for (const std::size_t n : lengths) {
+        std::string line(n, 'x');
+        for (std::size_t i = 0; i < n; i += 997) line[i] = static_cast<char>('0' + i % 10);
+        content += line;
+        expected.push_back(line);
+        if (n == 65534) content += '\r';
+        content += n == 3 ? "\r\n" : "\n";
+    }
+    content.insert(10, "\r");
+    content += "unfinished";
+
+    FileSource file(content);
+    LineSource src(file.fd());
+    std::string line;
+    for (const std::string& want : expected) {
+        ASSERT_TRUE(src.next(line));
+        EXPECT_EQ(line.size(), want.size());
+        EXPECT_EQ(line, want);
+    }
+    EXPECT_FALSE(src.next(line));
+    EXPECT_TRUE(src.ended());
+}
+
+TEST(LineModel, ARecordLongerThanTheLimitEndsTheLines) {
+    const std::size_t limit = LineSource::kMaxRecord;
+    FileSource file(std::string(limit, 'a') + "\n" + std::string(limit + 1, 'b') + "\n1\n");
+    LineSource src(file.fd());
     std::string line;
     ASSERT_TRUE(src.next(line));
-    EXPECT_EQ(line, "        A");
-    ASSERT_TRUE(src.next(line));
-    EXPECT_EQ(line, "1234567 B");
-    ASSERT_TRUE(src.next(line));
-    EXPECT_EQ(line, "12345678        C");
+    EXPECT_EQ(line.size(), limit);
     EXPECT_FALSE(src.next(line));
+    EXPECT_TRUE(src.ended());
+    // The lines stay ended: what follows the long record is not read.
+    EXPECT_FALSE(src.next(line));
+}
+
+TEST(LineModel, TabsCostNoMoreThanTheirBytes) {
+    // 200,000 TABs are 1.6 million columns, yet well within the record limit.
+    const std::string tabs(200000, '\t');
+    EXPECT_EQ(text_read(tabs + "\n", true, 10), "          ");
+    const Reals r = read_reals("1.5" + tabs + "2.5\n", 2);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.items, (std::vector<float>{1.5f, 2.5f}));
+}
+
+TEST(LineModel, AReadTakesNoMoreThanTheLinesItNeeds) {
+    // The writer of a pipe still holds it open: a read that asked for more
+    // than its line would wait for ever.
+    int p[2];
+    ASSERT_EQ(::pipe(p), 0);
+    const std::string data = "1 2\nEQUIL\n";
+    ASSERT_EQ(::write(p[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
+    LineSource src(p[0]);
+    float a = 0, b = 0;
+    ListRead rd(src);
+    rd(a)(b);
+    EXPECT_EQ(rd.end(), 0);
+    EXPECT_EQ(a + b, 3.0f);
+    rio::Text<5> mode;
+    static constexpr rio::Format fa{"(A)"};
+    EXPECT_EQ(rio::read_text(src, fa, mode.c, mode.size()), 0);
+    EXPECT_EQ(mode.view(), "EQUIL");
+    ::close(p[0]);
+    ::close(p[1]);
 }
 
 TEST(TextCompare, BlankPaddedAndCaseExact) {

@@ -16,101 +16,15 @@
 //
 // In out/console the token <n> stands for any decimal number (the source line
 // in the run-time's array-boundary report).
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "harness.hpp"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-namespace fs = std::filesystem;
-
-namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::map<std::string, std::string> files_in(const fs::path& dir) {
-    std::map<std::string, std::string> m;
-    if (!fs::exists(dir)) return m;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.is_regular_file()) m[e.path().filename().string()] = slurp(e.path());
-    }
-    return m;
-}
-
-// Shows where two texts first differ, line by line, with control characters visible.
-std::string visible(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-std::string first_difference(const std::string& expected, const std::string& actual) {
-    std::size_t line = 1, start = 0, i = 0;
-    while (i < expected.size() && i < actual.size() && expected[i] == actual[i]) {
-        if (expected[i] == '\n') {
-            ++line;
-            start = i + 1;
-        }
-        ++i;
-    }
-    auto line_at = [start](const std::string& s) {
-        const std::size_t end = s.find('\n', start);
-        return visible(
-            s.substr(start, end == std::string::npos ? std::string::npos : end - start + 1));
-    };
-    std::ostringstream ss;
-    ss << "  first difference in line " << line << ", column " << (i - start + 1) << "\n"
-       << "  expected: " << (start <= expected.size() ? line_at(expected) : "<end>") << "\n"
-       << "  actual:   " << (start <= actual.size() ? line_at(actual) : "<end>") << "\n";
-    return ss.str();
-}
-
-// Matches with <n> standing for one or more digits.
-bool matches(const std::string& pattern, const std::string& text) {
-    static const std::string token = "<n>";
-    std::size_t p = 0, t = 0;
-    while (p < pattern.size()) {
-        if (pattern.compare(p, token.size(), token) == 0) {
-            const std::size_t digits_start = t;
-            while (t < text.size() && text[t] >= '0' && text[t] <= '9') ++t;
-            if (t == digits_start) return false;
-            p += token.size();
-            continue;
-        }
-        if (t >= text.size() || pattern[p] != text[t]) return false;
-        ++p;
-        ++t;
-    }
-    return t == text.size();
-}
-
-} // namespace
+using namespace e2e;
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -120,19 +34,12 @@ int main(int argc, char** argv) {
     const fs::path program = fs::absolute(argv[1]);
     const fs::path case_dir = fs::absolute(argv[2]);
 
-    char tmpl[] = "/tmp/calc-case-XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) {
-        std::perror("mkdtemp");
-        return 2;
-    }
-    const fs::path root = tmpl;
-    const fs::path work = root / "work";
+    const TempDir root;
+    const fs::path work = root.path() / "work";
     fs::create_directory(work);
 
     const auto before = files_in(case_dir / "in");
-    for (const auto& [name, content] : before) {
-        std::ofstream(work / name, std::ios::binary) << content;
-    }
+    put_files(case_dir / "in", work);
     std::vector<std::string> unopenable;
     if (fs::exists(case_dir / "unopenable")) {
         std::istringstream names(slurp(case_dir / "unopenable"));
@@ -143,68 +50,20 @@ int main(int argc, char** argv) {
         }
     }
 
-    const fs::path out_path = root / "stdout";
-    const fs::path err_path = root / "stderr";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(work.c_str()) != 0) _exit(126);
-        const int in = open("/dev/null", O_RDONLY);
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0) _exit(126);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        const std::string name = program.filename().string();
-        execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const Run run = run_program(program, work, root.path(), Streams{});
 
-    // A run that has not ended after the time limit is a hang.
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool hung = false;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            hung = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-
-    bool ok = true;
-    std::ostringstream report;
-    if (hung) {
-        ok = false;
-        report << "the program did not end within 20 seconds\n";
-    }
     int expected_exit = 0;
     if (fs::exists(case_dir / "exit")) expected_exit = std::stoi(slurp(case_dir / "exit"));
-    if (!WIFEXITED(status)) {
-        ok = false;
-        report << "the program ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : -1)
-               << "\n";
-    } else if (WEXITSTATUS(status) != expected_exit) {
-        ok = false;
-        report << "exit code " << WEXITSTATUS(status) << ", expected " << expected_exit << "\n";
-    }
+    std::ostringstream report;
+    report << check_exit(run, expected_exit);
 
-    const std::string console = slurp(out_path);
     const std::string expected_console = slurp(case_dir / "out" / "console");
     if (!fs::exists(case_dir / "out" / "console")) {
-        ok = false;
         report << "the case has no out/console\n";
-    } else if (!matches(expected_console, console)) {
-        ok = false;
-        report << "console output differs\n" << first_difference(expected_console, console);
+    } else if (!matches(expected_console, run.console)) {
+        report << "console output differs\n" << first_difference(expected_console, run.console);
     }
-    const std::string errors = slurp(err_path);
-    if (!errors.empty()) {
-        ok = false;
-        report << "standard error is not empty:\n" << errors << "\n";
-    }
+    if (!run.errors.empty()) report << "standard error is not empty:\n" << run.errors << "\n";
 
     // What the working directory must hold: in/, overlaid by out/.
     auto expected_files = before;
@@ -215,10 +74,8 @@ int main(int argc, char** argv) {
     for (const auto& [name, content] : expected_files) {
         const auto it = actual_files.find(name);
         if (it == actual_files.end()) {
-            ok = false;
             report << "file " << name << " is missing\n";
         } else if (it->second != content) {
-            ok = false;
             report << "file " << name << " differs\n" << first_difference(content, it->second);
         }
     }
@@ -227,19 +84,14 @@ int main(int argc, char** argv) {
         const bool dir_expected =
             std::find(unopenable.begin(), unopenable.end(), name) != unopenable.end();
         if (e.is_directory() ? !dir_expected : expected_files.count(name) == 0) {
-            ok = false;
             report << "unexpected " << (e.is_directory() ? "directory " : "file ") << name << "\n";
         }
     }
     for (const auto& name : unopenable) {
-        if (!fs::is_directory(work / name)) {
-            ok = false;
-            report << name << " is no longer a directory\n";
-        }
+        if (!fs::is_directory(work / name)) report << name << " is no longer a directory\n";
     }
 
-    fs::remove_all(root);
-    if (!ok) {
+    if (!report.str().empty()) {
         std::cout << case_dir.string() << ":\n" << report.str();
         return 1;
     }

@@ -381,6 +381,10 @@ CASES = {
         "REL", "3", "10 2", "10 -1", "10 1", "0.98 0.97", "3 1 1.3")),
     "zero-total-feed": dict(data=lines(
         "EQUIL", "3", "0.0 2.0", "0.0 1.0", "0.0 0.5", "0.9 0.9", "2 1.0 1.5")),
+    # The full capacity of twenty components: a console copy of more than
+    # 4 KiB, which the tests of a closed or full console build on.
+    "twenty-components": dict(data=lines(
+        "EQUIL", "20", *[f"5.0 {21 - i}.0" for i in range(1, 21)], "0.98 0.97", "10 1.0 1.3")),
     "old-longer-result-file": dict(data=EXAMPLE, old=OLD_REPORT),
     "result-file-unopenable": dict(data=EXAMPLE, unopenable=True),
 }
