@@ -5,19 +5,18 @@
 
 namespace binstages {
 
-using rio::Real;
-
 // The number of equilibrium stages of one column section, whose operating line
 // is y = SLOPE * x + YINT, with relative volatility ALPHA, from the liquid
 // composition TOP at its top down to BOTTOM at its bottom.  K is the pinch
 // composition where the operating line meets the equilibrium curve: set here
 // when the section's quadratic has an accepted root, otherwise used as it
 // stands (a message on the console says so).
-Real SMOKER(Real ALPHA, Real SLOPE, Real YINT, Real TOP, Real BOTTOM, Real& K);
+rio::Real SMOKER(rio::Real ALPHA, rio::Real SLOPE, rio::Real YINT, rio::Real TOP, rio::Real BOTTOM,
+                 rio::Real& K);
 
 // The root in [0, 1] of A*K^2 + B*K + C = 0, stored in K.  When the roots are
 // complex or both lie outside [0, 1], K is left as it is and one console line
 // says why.
-void ROOTS(Real A, Real B, Real C, Real& K);
+void ROOTS(rio::Real A, rio::Real B, rio::Real C, rio::Real& K);
 
 } // namespace binstages

@@ -16,46 +16,31 @@
 #include <limits>
 
 using namespace rio;
-using binstages::Real;
-using binstages::SMOKER;
+using namespace binstages;
 
 int main() {
     begin_run("binstages");
 
-    constexpr Format F23{"(5X,'DATA FILE DOES NOT EXIST')"};
-    constexpr Format F29{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
+    static constexpr Format F23{"(5X,'DATA FILE DOES NOT EXIST')"};
+    static constexpr Format F29{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 
-    // Report lines: the result-file copy first, its console twin beside it.
-    constexpr Format F100{
-        "(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
-    constexpr Format F130{
-        "(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
-    constexpr Format F110{
-        "(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
-        "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
-    constexpr Format F140{
-        "(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE "
-        "VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
-    constexpr Format F120{
-        "(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
-        "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
-        "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
-    constexpr Format F150{
-        "(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF "
-        "THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, "
-        "F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
-    constexpr Format F135{
-        "(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
-    constexpr Format F145{
-        "(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
-    constexpr Format F160{"(5X,'THE NUMBER OF STAGES IN THE STRIPPING SECTION:',     T60, F8.2)"};
-    constexpr Format F165{"(5X,'THE NUMBER OF STAGES IN THE STRIPPING SECTION:',     T60, F8.2)"};
-    constexpr Format F170{"(5X,'TOTAL NUMBER OF STAGES:', T60, F8.2)"};
-    constexpr Format F175{"(5X,'TOTAL NUMBER OF STAGES:', T60, F8.2)"};
-    constexpr Format F180{"(5X,'FEED STAGE LOCATION:', T60, F8.1)"};
-    constexpr Format F185{"(5X,'FEED STAGE LOCATION:', T60, F8.1)"};
-    constexpr Format F190{"(78(1H-))"};
-    constexpr Format F195{"(78(1H-))"};
+    // clang-format off
+    // The report: labels 100 to 190 for the result-file texts, 130 to 195 for
+    // the console's, which are the same to the letter; one constant bears
+    // the labels of both.
+    static constexpr Format F100_130{"(/,15X,49HEQUILIBRIUM NUMBER OF STAGES BY SMOKER'S EQUATION,/1H ,78(1H*))"};
+    static constexpr Format F110_140{"(5X,'THE RELATIVE VOLATILITY OF COMPONENT 1.:', T60, F10.3,/,5X,'THE RELATIVE VOLATILITY OF COMPONENT 2.:', T60,F10.3)"};
+    static constexpr Format F120_150{"(5X,'THE MOLE FRACTION OF THE FEED:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE DISTILLATE:', T60, F10.4,/,       5X,'THE MOLE FRACTION OF THE BOTTOMS:', T60, F10.4,/,       5X,'THE REFLUX RATIO:', T60, F10.2)"};
+    static constexpr Format F135_145{"(5X,'THE NUMBER OF STAGES IN THE RECTIFYING SECTION:',       T60, F8.2)"};
+    static constexpr Format F160_165{"(5X,'THE NUMBER OF STAGES IN THE STRIPPING SECTION:',     T60, F8.2)"};
+    static constexpr Format F170_175{"(5X,'TOTAL NUMBER OF STAGES:', T60, F8.2)"};
+    static constexpr Format F180_185{"(5X,'FEED STAGE LOCATION:', T60, F8.1)"};
+    static constexpr Format F190_195{"(78(1H-))"};
+    // clang-format on
+
+    // Line by line, the result-file line first, each result as soon as its
+    // value exists; the messages of ROOTS stand on the console between.
+    constexpr Copies out = Copies::file_then_console();
 
     // A value left out of the data file (a null value, or one after a slash)
     // keeps its starting value of zero.
@@ -78,20 +63,16 @@ int main() {
         STOP();
     }
 
-    WRITE(RESULT, F100);
-    WRITE(RESULT, F110, {ALPHA1, ALPHA2});
-    WRITE(RESULT, F120, {XF, XD, XB, R});
-    WRITE(CONSOLE, F130);
-    WRITE(CONSOLE, F140, {ALPHA1, ALPHA2});
-    WRITE(CONSOLE, F150, {XF, XD, XB, R});
+    out(F100_130);
+    out(F110_140, ALPHA1, ALPHA2);
+    out(F120_150, XF, XD, XB, R);
 
     // Rectifying section, from the distillate down to the feed: the operating
     // line through (XD, XD) with slope R/(R+1).
     Real SLOPE = R / (1.0f + R);
     Real YINT = XD / (1.0f + R);
     const Real NR = SMOKER(ALPHA1, SLOPE, YINT, XD, XF, K);
-    WRITE(RESULT, F135, {NR});
-    WRITE(CONSOLE, F145, {NR});
+    out(F135_145, NR);
 
     // Stripping section, from the feed down to the bottoms: the operating line
     // through (XB, XB) that meets the rectifying line at x = XF, the feed
@@ -99,20 +80,15 @@ int main() {
     SLOPE = ((XF * R + XD) - (1.0f + R) * XB) / ((XF - XB) * (1.0f + R));
     YINT = ((XF - XD) * XB) / ((XF - XB) * (1.0f + R));
     const Real NS = SMOKER(ALPHA2, SLOPE, YINT, XF, XB, K);
-    WRITE(RESULT, F160, {NS});
     const Real NT = NS + NR;
-    WRITE(RESULT, F170, {NT});
-    WRITE(CONSOLE, F165, {NS});
-    WRITE(CONSOLE, F175, {NT});
+    out(F160_165, NS);
+    out(F170_175, NT);
 
     // The feed stage location is given by the stages below it, those of the
     // stripping section.
     const Real NF = NS;
-    WRITE(RESULT, F180, {NF});
-    WRITE(CONSOLE, F185, {NF});
-
-    WRITE(RESULT, F190);
-    WRITE(CONSOLE, F195);
+    out(F180_185, NF);
+    out(F190_195);
 
     CLOSE(DATA, CloseStatus::Keep);
     CLOSE(RESULT);

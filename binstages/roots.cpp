@@ -7,8 +7,8 @@ namespace binstages {
 using namespace rio;
 
 void ROOTS(Real A, Real B, Real C, Real& K) {
-    constexpr Format F200{"(6X,'IMAGINARY ROOTS, CHECK PROBLEM SPECIFICATION')"};
-    constexpr Format F190{"(6X,'ROOTS ARE OUT OF LIMITS CHECK PROBLEM SPECIFICATION')"};
+    static constexpr Format F200{"(6X,'IMAGINARY ROOTS, CHECK PROBLEM SPECIFICATION')"};
+    static constexpr Format F190{"(6X,'ROOTS ARE OUT OF LIMITS CHECK PROBLEM SPECIFICATION')"};
 
     const Real DISC = B * B - (4.0f * A) * C;
     // A NaN discriminant is not below zero: it falls through to the limit

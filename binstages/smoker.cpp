@@ -4,7 +4,7 @@
 
 namespace binstages {
 
-using rio::ALOG;
+using namespace rio;
 
 Real SMOKER(Real ALPHA, Real SLOPE, Real YINT, Real TOP, Real BOTTOM, Real& K) {
     // Smoker's quadratic: the operating line meets the equilibrium curve
@@ -21,7 +21,7 @@ Real SMOKER(Real ALPHA, Real SLOPE, Real YINT, Real TOP, Real BOTTOM, Real& K) {
     const Real XN = BOTTOM - K;
     const Real BETA = ((ALPHA - 1.0f) * (SLOPE * CK)) / (ALPHA - (CK * CK) * SLOPE);
 
-    return Real{ALOG(((1.0f - XN * BETA) * X0) / ((1.0f - X0 * BETA) * XN))} /
+    return ALOG(((1.0f - XN * BETA) * X0) / ((1.0f - X0 * BETA) * XN)) /
            ALOG(ALPHA / ((CK * CK) * SLOPE));
 }
 

@@ -16,13 +16,15 @@ float positive_nan() {
 
 } // namespace
 
-float ALOG(float x) {
+Real ALOG(Real r) {
+    const float x = r;
     if (std::isnan(x)) return x;
     if (x < 0.0f) return negative_nan();
     return std::log(x);
 }
 
-float EXP(float x) {
+Real EXP(Real r) {
+    const float x = r;
     if (std::isnan(x)) return x;
     // The limit is the decimal -87.9691 itself, so the comparison is made in
     // double: the float nearest it, -87.96910095..., already lies below it.
@@ -30,7 +32,8 @@ float EXP(float x) {
     return std::exp(x);
 }
 
-float POWER(float x, float y) {
+Real POWER(Real rx, Real ry) {
+    const float x = rx, y = ry;
     if (y == 0.0f || std::isnan(y)) return 1.0f;
     if (x == 1.0f || std::isnan(x)) return x;
     // An integral exponent is an integer power, defined for a negative base
@@ -42,7 +45,8 @@ float POWER(float x, float y) {
     return std::pow(x, y);
 }
 
-float SQRT(float x) {
+Real SQRT(Real r) {
+    const float x = r;
     if (x < 0.0f) return negative_nan();
     return std::sqrt(x);
 }

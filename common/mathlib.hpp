@@ -1,23 +1,28 @@
 // Single-precision mathematics with the special values the calculators rely on.
+//
+// Each takes and gives a Real, so that its result meets the rest of a formula
+// under the same rule as any other value: of two NaN operands, the left one.
 #pragma once
+
+#include "real.hpp"
 
 namespace rio {
 
 // Natural logarithm: minus infinity for zero, NaN for NaN, and a NaN with its
 // sign bit set for a value below zero.
-float ALOG(float x);
+Real ALOG(Real x);
 
 // Exponential: 0.0 for an argument below -87.9691 (the decimal value, which
 // no float equals), NaN for NaN.
-float EXP(float x);
+Real EXP(Real x);
 
 // x raised to the power y, by the first rule that fits:
 //   1.0 when y is zero or NaN; x when x is 1.0 or NaN; an integral y as an
 //   integer power; for x zero, 0.0 when y > 0 and infinity otherwise; for x
 //   below zero, NaN with its sign bit clear; otherwise x^y.
-float POWER(float x, float y);
+Real POWER(Real x, Real y);
 
 // Square root: NaN with its sign bit set below zero.
-float SQRT(float x);
+Real SQRT(Real x);
 
 } // namespace rio

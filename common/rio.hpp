@@ -6,6 +6,8 @@
 #include "mathlib.hpp"
 #include "reader.hpp"
 #include "real.hpp"
+#include "report.hpp"
+#include "run.hpp"
 #include "text.hpp"
 #include "units.hpp"
 #include "writer.hpp"

@@ -1,5 +1,7 @@
 #include "units.hpp"
 
+#include "run.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,7 +17,7 @@ namespace rio {
 namespace {
 
 constexpr int kStdout = 1;
-constexpr int kStderr = 2;
+constexpr int kStderr = 2; // the last of the standard descriptors
 
 // Output to a descriptor through a buffer of our own, so that a failure to
 // write is seen and kept instead of being lost in a library's buffer.  After
@@ -79,16 +81,16 @@ struct Connection {
 
 constexpr int kUnits = 10;
 
-struct RunTime {
-    std::string program = "program";
-    void (*exit_handler)(int) = nullptr;
+struct Units {
+    Units() { console.attach(kStdout); }
+
     Connection units[kUnits];
     Sink console;
     bool console_line_open = false; // the last console record ended with a backslash
 };
 
-RunTime& rt() {
-    static RunTime state;
+Units& rt() {
+    static Units state;
     return state;
 }
 
@@ -105,19 +107,6 @@ void console_out(std::string_view text) {
 
 std::string reason(int err) {
     return std::strerror(err);
-}
-
-// Writes a text to standard error, as far as it can be written.
-void to_stderr(std::string_view text) {
-    Sink err;
-    err.attach(kStderr);
-    err.put(text);
-    err.flush();
-}
-
-// The line on standard error that says the console output was lost.
-std::string console_failure() {
-    return rt().program + ": cannot write to the console: " + reason(rt().console.error()) + "\n";
 }
 
 // Opens a file on a descriptor above the standard ones: a closed standard
@@ -180,28 +169,6 @@ bool close_connection(Connection& c) {
     return flushed && closed;
 }
 
-void close_all_quietly() {
-    for (Connection& c : rt().units) close_connection(c);
-}
-
-// Every end of a run comes here, with every unit already closed.
-[[noreturn]] void end_run(int code) {
-    rt().console_line_open = false;
-    if (rt().exit_handler != nullptr) rt().exit_handler(code);
-    std::exit(code);
-}
-
-[[noreturn]] void end_fatally(std::string_view lines) {
-    std::string text = "*** run-time error in " + rt().program + " ***\n";
-    text += lines;
-    if (rt().console_line_open) console_out("\n");
-    console_out(text);
-    rt().console.flush();
-    close_all_quietly();
-    if (rt().console.error() != 0) to_stderr(console_failure() + text);
-    end_run(255);
-}
-
 int open_connection(int unit, std::string_view file, Status status, std::string& why) {
     Connection* c = connection(unit);
     if (c == nullptr) {
@@ -234,17 +201,6 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
 
 } // namespace
 
-void begin_run(std::string_view program) {
-    close_all_quietly();
-    rt().program = std::string(program);
-    rt().console.attach(kStdout);
-    rt().console_line_open = false;
-}
-
-void set_exit_handler(void (*handler)(int code)) {
-    rt().exit_handler = handler;
-}
-
 int OPEN(int unit, std::string_view file, Status status) {
     std::string why;
     return open_connection(unit, file, status, why);
@@ -252,69 +208,74 @@ int OPEN(int unit, std::string_view file, Status status) {
 
 void OPEN(int unit, std::string_view file) {
     std::string why;
-    if (open_connection(unit, file, Status::Unknown, why) != 0) end_fatally(why + "\n");
+    if (open_connection(unit, file, Status::Unknown, why) != 0) fatal_error(why);
 }
 
 void CLOSE(int unit) {
     Connection* c = connection(unit);
     if (c == nullptr || !c->open) return;
     const std::string file = c->file;
-    if (!close_connection(*c)) end_fatally("cannot write " + file + ": " + reason(errno) + "\n");
+    if (!close_connection(*c)) fatal_error("cannot write " + file + ": " + reason(errno));
 }
 
 void CLOSE(int unit, CloseStatus) {
     CLOSE(unit);
 }
 
-void WRITE(int unit, const Format& format, std::initializer_list<Value> values) {
+void write_values(int unit, const Format& format, std::span<const Value> values) {
     if (unit == CONSOLE) {
         console_out(format_write(format, values, "\n"));
         return;
     }
     Connection* c = connection(unit);
     if (c == nullptr || !c->open)
-        end_fatally("WRITE to unit " + std::to_string(unit) + ", which is not open\n");
+        fatal_error("WRITE to unit " + std::to_string(unit) + ", which is not open");
     const std::string text = format_write(format, values, "\r\n");
     if (!c->replaced) {
         // The first record written replaces the old content of a regular file.
         c->replaced = true;
         if (c->regular && (::ftruncate(c->fd, 0) != 0 || ::lseek(c->fd, 0, SEEK_SET) != 0))
-            end_fatally("cannot write " + c->file + ": " + reason(errno) + "\n");
+            fatal_error("cannot write " + c->file + ": " + reason(errno));
     }
     c->out.put(text);
-    if (c->out.error() != 0)
-        end_fatally("cannot write " + c->file + ": " + reason(c->out.error()) + "\n");
+    if (c->out.error() != 0) fatal_error("cannot write " + c->file + ": " + reason(c->out.error()));
 }
 
 LineSource& lines(int unit) {
     Connection* c = connection(unit);
     if (c == nullptr || !c->open)
-        end_fatally("READ from unit " + std::to_string(unit) + ", which is not open\n");
+        fatal_error("READ from unit " + std::to_string(unit) + ", which is not open");
     return c->lines;
 }
 
-void STOP() {
+namespace units {
+
+void close_all() {
     for (int unit = 1; unit < kUnits; ++unit) CLOSE(unit);
-    if (!rt().console.flush()) {
-        to_stderr(console_failure());
-        end_run(255);
-    }
-    end_run(0);
 }
 
-void fatal_error(std::string_view what) {
-    end_fatally(std::string(what) + "\n");
+void close_all_quietly() {
+    for (Connection& c : rt().units) close_connection(c);
 }
 
-void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,
-                 int lower, int upper, std::int64_t subscript) {
-    std::string text = "subscript " + std::to_string(subscript) + " of dimension " +
-                       std::to_string(dimension) + " of array " + std::string(array) +
-                       " is outside its bounds " + std::to_string(lower) + " to " +
-                       std::to_string(upper) + "\n";
-    text +=
-        "in " + rt().program + ", " + std::string(source) + " line " + std::to_string(line) + "\n";
-    end_fatally(text);
+void console_text(std::string_view text) {
+    console_out(text);
 }
+
+bool console_line_open() {
+    return rt().console_line_open;
+}
+
+int console_flush() {
+    rt().console.flush();
+    return rt().console.error();
+}
+
+void reset_console() {
+    rt().console.attach(kStdout);
+    rt().console_line_open = false;
+}
+
+} // namespace units
 
 } // namespace rio

@@ -1,4 +1,4 @@
-// Units: the console, the data file and the result file, and the ends of a run.
+// Units: the console, the data file and the result file.
 //
 // The console is the process's standard output; its records end with "\n".
 // Every other unit is a file in the working directory whose records end with
@@ -8,8 +8,8 @@
 // Files are opened on descriptors above the three standard ones, so that a
 // program started with its standard output closed never writes console text
 // into a file.  A console that cannot be written (closed, full, failing) does
-// not stop the run: the files are finished as in any other run, and the run
-// then ends with exit code 255 and one line on standard error.
+// not stop the run: its failure is kept, and the files are finished as in any
+// other run; the end of the run then tells (run.hpp).
 #pragma once
 
 #include "format.hpp"
@@ -17,20 +17,17 @@
 #include "text.hpp"
 #include "writer.hpp"
 
+#include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace rio {
 
 inline constexpr int CONSOLE = 0; // the console window: standard output
 inline constexpr int RESULT = 1;  // the result file
 inline constexpr int DATA = 3;    // the data file
-
-// The start of a run: every unit closed, the console empty and writable as far
-// as is known, and the program's name for the run-time's own error texts.
-// Each main routine calls it first.
-void begin_run(std::string_view program);
 
 enum class Status : std::uint8_t {
     Old,     // the file must exist and open for reading and writing; it is
@@ -54,8 +51,16 @@ enum class CloseStatus : std::uint8_t { Keep };
 void CLOSE(int unit);
 void CLOSE(int unit, CloseStatus status);
 
-// Formatted WRITE without an error branch: a failure is fatal.
-void WRITE(int unit, const Format& format, std::initializer_list<Value> values = {});
+// Formatted WRITE without an error branch: a failure is fatal.  The values
+// must fit the format text's descriptors, which the build checks.
+template <Writable... V>
+void WRITE(int unit, FormatFor<std::type_identity_t<V>...> format, const V&... values) {
+    const std::array<Value, sizeof...(V)> list{Value(values)...};
+    write_values(unit, format.format(), list);
+}
+
+// The WRITE itself, once the list is checked.
+void write_values(int unit, const Format& format, std::span<const Value> values);
 
 // The lines of the data file connected to a unit, for a READ.
 LineSource& lines(int unit);
@@ -74,22 +79,24 @@ template <std::size_t N> [[nodiscard]] int READ(int unit, const Format& format, 
     return read_text(lines(unit), format, item.c, N);
 }
 
-// The stop with a blank stop code: prints nothing, writes out and closes every
-// unit, exit code 0 (255 when the console could not be written).
-[[noreturn]] void STOP();
+// What the start and the ends of a run (run.cpp) need of the units.
+namespace units {
 
-// A harness that runs a program's main routine in its own process (a fuzzer)
-// is told the exit code here instead of the process ending; the handler must
-// not return (it throws).  Every unit is closed before it is called.
-void set_exit_handler(void (*handler)(int code));
+// Writes out and closes every unit, the first failure being fatal; or, on the
+// way out of a run that is already failing, closes them whatever happens.
+void close_all();
+void close_all_quietly();
 
-// The run-time's fatal error: one console text naming the program, what failed
-// and why (on standard error too when the console cannot take it); every unit
-// closed; exit code 255.
-[[noreturn]] void fatal_error(std::string_view what);
+// Text straight onto the console, as a WRITE leaves it.
+void console_text(std::string_view text);
+// True when the last console record ended with a backslash.
+bool console_line_open();
+// Writes out the console; 0, or the errno of its first failure in this run.
+int console_flush();
 
-// The array-boundary report: a subscript outside the bounds of an array.
-[[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array,
-                              int dimension, int lower, int upper, std::int64_t subscript);
+// The console of a new run: empty, nothing failed so far.
+void reset_console();
+
+} // namespace units
 
 } // namespace rio

@@ -6,10 +6,12 @@
 #include "real.hpp"
 #include "text.hpp"
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace rio {
 
@@ -44,5 +46,79 @@ class Value {
 // first character this WRITE produces.  Processing stops at the first data
 // descriptor for which the list has no value left.
 std::string format_write(const Format& format, std::span<const Value> values, std::string_view eol);
+
+// Reached only while a WRITE is checked during compilation, where the call
+// itself is the error, with the reason in the compiler's diagnostic.
+void bad_write_list(const char* why);
+
+// The kinds of value a WRITE can give: an integer for I, a 32-bit real for F
+// and E, a text for A.
+template <class T> struct is_text : std::false_type {};
+template <std::size_t N> struct is_text<Text<N>> : std::true_type {};
+template <> struct is_text<std::string_view> : std::true_type {};
+
+template <class T>
+concept Writable = std::same_as<T, std::int32_t> || std::same_as<T, Real> ||
+    std::same_as<T, float> || is_text<T>::value;
+
+// A format text checked, while the program is built, against the values that
+// its WRITE gives it: as many values as the text has data descriptors
+// (counted with the repeats of their groups), each of the kind its descriptor
+// takes.  A WRITE whose list does not fit its text does not build, just as a
+// malformed text does not.  The text must have static storage (a constant at
+// namespace scope, or a static constexpr one in a function).
+template <class... V> class FormatFor {
+  public:
+    consteval FormatFor(const Format& format) : format_(&format) {
+        constexpr ItemKind kinds[] = {kind_of<V>()..., ItemKind::Literal};
+        int next = 0;
+        check(format, 0, format.size(), kinds, next);
+        if (next != static_cast<int>(sizeof...(V))) bad_write_list("more values than descriptors");
+    }
+
+    const Format& format() const { return *format_; }
+
+  private:
+    template <class T> static consteval ItemKind kind_of() {
+        if constexpr (std::same_as<T, std::int32_t>) {
+            return ItemKind::Int;
+        } else if constexpr (is_text<T>::value) {
+            return ItemKind::Chars;
+        } else {
+            return ItemKind::Fixed; // F or E
+        }
+    }
+
+    // Matches the data descriptors of items [begin, end) with the values from
+    // kinds[next] on, groups repeated.
+    static consteval void check(const Format& f, int begin, int end, const ItemKind* kinds,
+                                int& next) {
+        for (int i = begin; i < end; ++i) {
+            const FormatItem& it = f[i];
+            switch (it.kind) {
+            case ItemKind::GroupBegin:
+                for (int r = 0; r < it.n; ++r) check(f, i + 1, it.d, kinds, next);
+                i = it.d;
+                break;
+            case ItemKind::Int:
+            case ItemKind::Chars:
+            case ItemKind::Fixed:
+            case ItemKind::Exp: {
+                if (next >= static_cast<int>(sizeof...(V)))
+                    bad_write_list("a data descriptor without a value");
+                const ItemKind want = it.kind == ItemKind::Exp ? ItemKind::Fixed : it.kind;
+                if (kinds[next] != want)
+                    bad_write_list("a value of the wrong kind for its descriptor");
+                ++next;
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+
+    const Format* format_;
+};
 
 } // namespace rio

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace dewbubble {
+
 constexpr int MAXCOMP = 20; // components a data file may hold
 
 struct CPOINT {
@@ -18,10 +20,16 @@ struct CPOINT {
     rio::Real PRES = 0.0f;                 // pressure, psia (printed only)
 };
 
+// The report is written line by line, each line to the result file and then
+// to the console.
+inline constexpr rio::Copies kReport = rio::Copies::file_then_console();
+
 // The dew-point check: the feed taken as a vapour; writes its section of the
-// report to the result file and the console.
+// report.
 void DEWPT(CPOINT& point);
 
 // The bubble-point check: the feed taken as a liquid; writes its section of
-// the report to the result file and the console.
+// the report.
 void BUBPT(CPOINT& point);
+
+} // namespace dewbubble

@@ -7,6 +7,8 @@
 
 #include "real.hpp"
 
+namespace gasdryer {
+
 // Read 1: the gas to be dried.
 struct cdry1 {
     rio::Real flow = 0.0f; // gas flow rate, 10^6 std ft^3/day
@@ -78,3 +80,5 @@ struct cres5 {
     rio::Real scf = 0.0f;   // regeneration gas, std ft^3
     rio::Real momen = 0.0f; // momentum term
 };
+
+} // namespace gasdryer

@@ -10,11 +10,12 @@
 #include "rio.hpp"
 
 using namespace rio;
+using namespace gasdryer;
 
 int main() {
     begin_run("gasdryer");
-    constexpr Format FNODATA{"(6X, 'DATA FILE DOES NOT EXIST')"};
-    constexpr Format FBADVALUE{"(6X, 'ERROR MESSAGE IN THE DATA VALUE')"};
+    static constexpr Format FNODATA{"(6X, 'DATA FILE DOES NOT EXIST')"};
+    static constexpr Format FBADVALUE{"(6X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 
     cdry1 dry1;
     cdry2 dry2;

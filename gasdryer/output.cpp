@@ -2,6 +2,8 @@
 
 #include "rio.hpp"
 
+namespace gasdryer {
+
 using namespace rio;
 
 namespace {
@@ -35,23 +37,23 @@ constexpr Format F200_2000{"(5X,'HEAT ADDED TO REGENERATION GAS:', T60, E14.6,/,
 constexpr Format F210_2100{"(76(1H-))"};
 // clang-format on
 
-// One copy of the report to one unit.  The bed length is printed among the
-// bed results, not with the rest of read 4.
-void write_copy(int unit, const cdry1& dry1, const cdry2& dry2, const cdry3& dry3,
-                const cdry4& dry4, const cdry5& dry5, const cres1& res1, const cres2& res2,
-                const cres3& res3, const cres4& res4, const cres5& res5) {
-    WRITE(unit, F100_1000);
-    WRITE(unit, F110_1100, {dry1.flow, dry1.p, dry1.t});
-    WRITE(unit, F120_1200, {dry2.z, dry2.cycle, dry2.h2oc});
-    WRITE(unit, F130_1300, {dry3.s, dry3.e, dry3.pickup});
-    WRITE(unit, F140_1400, {dry4.dden, dry4.ht});
-    WRITE(unit, F150_1500, {dry5.mw, dry5.h1, dry5.h2});
-    WRITE(unit, F160_1600, {res1.h2ol, res1.desvol, res1.area1});
-    WRITE(unit, F170_1700, {res2.bd, res2.r, dry4.bl, res2.q, res2.vel});
-    WRITE(unit, F180_1800, {res3.tc, res3.veswt, res3.wd});
-    WRITE(unit, F190_1900, {res4.tb, res4.theat, res4.f});
-    WRITE(unit, F200_2000, {res5.reh, res5.reg, res5.scf, res5.momen});
-    WRITE(unit, F210_2100);
+// The lines of the report, to the copies given.  The bed length is printed
+// among the bed results, not with the rest of read 4.
+void lines(const Copies& out, const cdry1& dry1, const cdry2& dry2, const cdry3& dry3,
+           const cdry4& dry4, const cdry5& dry5, const cres1& res1, const cres2& res2,
+           const cres3& res3, const cres4& res4, const cres5& res5) {
+    out(F100_1000);
+    out(F110_1100, dry1.flow, dry1.p, dry1.t);
+    out(F120_1200, dry2.z, dry2.cycle, dry2.h2oc);
+    out(F130_1300, dry3.s, dry3.e, dry3.pickup);
+    out(F140_1400, dry4.dden, dry4.ht);
+    out(F150_1500, dry5.mw, dry5.h1, dry5.h2);
+    out(F160_1600, res1.h2ol, res1.desvol, res1.area1);
+    out(F170_1700, res2.bd, res2.r, dry4.bl, res2.q, res2.vel);
+    out(F180_1800, res3.tc, res3.veswt, res3.wd);
+    out(F190_1900, res4.tb, res4.theat, res4.f);
+    out(F200_2000, res5.reh, res5.reg, res5.scf, res5.momen);
+    out(F210_2100);
 }
 
 } // namespace
@@ -60,6 +62,8 @@ void OUTPUT(const cdry1& dry1, const cdry2& dry2, const cdry3& dry3, const cdry4
             const cdry5& dry5, const cres1& res1, const cres2& res2, const cres3& res3,
             const cres4& res4, const cres5& res5) {
     // The result-file copy, whole, before the console copy.
-    write_copy(RESULT, dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
-    write_copy(CONSOLE, dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
+    lines(Copies::file(), dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
+    lines(Copies::console(), dry1, dry2, dry3, dry4, dry5, res1, res2, res3, res4, res5);
 }
+
+} // namespace gasdryer

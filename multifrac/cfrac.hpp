@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace multifrac {
+
 // Capacity of every component list.
 inline constexpr int MAXCOMP = 20;
 
@@ -31,3 +33,5 @@ struct CFRAC {
 inline std::int32_t light_key(std::int32_t HK) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(HK) - 1u);
 }
+
+} // namespace multifrac

@@ -17,6 +17,7 @@
 #include <limits>
 
 using namespace rio;
+using namespace multifrac;
 
 namespace {
 
@@ -37,9 +38,8 @@ bool is_equil(const Text<5>& MODE) {
     return MODE == "EQUIL" || MODE == "equil";
 }
 
-// Common logarithm from the natural one.  A Real, so that each product with a
-// logarithm (a float) is a Real product whose left operand is the factor.
-constexpr Real LOG10E = 0.4342945f;
+// Common logarithm from the natural one.
+constexpr float LOG10E = 0.4342945f;
 
 } // namespace
 
@@ -114,7 +114,7 @@ int main() {
     // Split of every component at total reflux: its distillate-to-bottoms
     // ratio, the fractions of its feed to each product, and the moles.
     auto distillate_to_bottoms = [&](std::int32_t I) {
-        return Real{POWER(10.0f, AHK)} * POWER(ALPHA(I), NMIN);
+        return POWER(10.0f, AHK) * POWER(ALPHA(I), NMIN);
     };
     for (std::int32_t I = 1; I <= NCOMP; ++I) {
         const Real DBR = distillate_to_bottoms(I);
@@ -139,7 +139,7 @@ int main() {
     // against MD.
     const Real SKEYD = MD(LK) / MD(HK);
     const Real SKEY2 = (MB(HK) / MB(LK)) * SKEYD;
-    const Real NMIN2 = Real{ALOG(SKEY2)} / ALOG(ALPHA(LK));
+    const Real NMIN2 = ALOG(SKEY2) / ALOG(ALPHA(LK));
     RLK = 100.0f * RLK;
     RHK = 100.0f * RHK;
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace multifrac {
+
 // Writes the console copy, then opens "RES104.RES", writes the same report
 // there through OUTFIL and closes it.  RLK and RHK arrive in percent.
 void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
@@ -21,3 +23,5 @@ void OUTFIL(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
             const rio::Real& RLK, const rio::Real& RHK, const rio::Real& NMIN2,
             const rio::Real& TOTD, const rio::Real& TOTB, const rio::Real& RMIN, const rio::Real& R,
             const rio::Real& NT, const rio::Real& Q);
+
+} // namespace multifrac

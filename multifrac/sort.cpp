@@ -1,5 +1,7 @@
 #include "sort.hpp"
 
+namespace multifrac {
+
 void SORT(CompArray& X, CompArray& Y, const std::int32_t& N) {
     for (std::int32_t I = 1; I < N; ++I) {
         for (std::int32_t J = I + 1; J <= N; ++J) {
@@ -15,3 +17,5 @@ void SORT(CompArray& X, CompArray& Y, const std::int32_t& N) {
         }
     }
 }
+
+} // namespace multifrac

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace multifrac {
+
 void UNDERWOOD(const std::int32_t& NCOMP, const rio::Real& Q, const CompArray& XF,
                const CompArray& XD, rio::Real& THETA, rio::Real& RMIN, const CompArray& ALPHA,
                const std::int32_t& HK) {
@@ -30,3 +32,5 @@ void UNDERWOOD(const std::int32_t& NCOMP, const rio::Real& Q, const CompArray& X
         RMIN = RMIN + (ALPHA(K) * XD(K)) / (ALPHA(K) - THETA);
     }
 }
+
+} // namespace multifrac

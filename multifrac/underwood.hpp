@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace multifrac {
+
 // Finds THETA between the relative volatilities of the heavy key (HK) and the
 // light key (HK-1) by exactly 20 bisections of the feed equation
 //     Q - 1 + sum (ALPHA * XF) / (ALPHA - THETA) = 0,
@@ -13,3 +15,5 @@
 void UNDERWOOD(const std::int32_t& NCOMP, const rio::Real& Q, const CompArray& XF,
                const CompArray& XD, rio::Real& THETA, rio::Real& RMIN, const CompArray& ALPHA,
                const std::int32_t& HK);
+
+} // namespace multifrac

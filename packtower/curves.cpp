@@ -8,6 +8,8 @@
 
 namespace packtower {
 
+using namespace rio;
+
 namespace {
 
 enum class Root : std::uint8_t {
@@ -16,8 +18,6 @@ enum class Root : std::uint8_t {
 };
 
 // ln Y = a0 + a1 u + a2 u^2 + a3 u^3 + a4 u^4, with u = ln X of the plot.
-// The coefficients are float literals of the fit, never NaN; each meets a Real
-// in the arithmetic.
 struct Line {
     float a0, a1, a2, a3, a4;
     Root root;
@@ -33,13 +33,13 @@ constexpr Line kLine150{-4.02555f, -0.98945f, -0.08291f, -0.03237f, 0.00532f, Ro
 // The two roots differ at a negative value: POWER gives a NaN with its sign
 // bit clear, the square root one with its sign bit set.
 Real root(Root kind, Real value) {
-    return kind == Root::Sqrt ? rio::SQRT(value) : rio::POWER(value, 0.5f);
+    return kind == Root::Sqrt ? SQRT(value) : POWER(value, 0.5f);
 }
 
 void design_point(const Line& line, Tower& t, Real liqf, Real gasf, Real rhog, Real rhol, Real fp,
                   Real vis) {
     // Y of the design point read off the line at X = xplot.
-    const Real u = rio::ALOG(t.xplot);
+    const Real u = ALOG(t.xplot);
     const Real u2 = u * u;
     const Real u3 = u * u2;
     const Real u4 = u * u3;
@@ -47,11 +47,11 @@ void design_point(const Line& line, Tower& t, Real liqf, Real gasf, Real rhog, R
     S = S + line.a2 * u2;
     S = S + line.a3 * u3;
     S = S + line.a4 * u4;
-    const Real ycurv = rio::EXP(S);
+    const Real ycurv = EXP(S);
 
     // Vapor rate per unit of tower area, lb/(s ft^2), from Y.
     const Real drho = rhol - rhog;
-    t.gvap = root(line.root, ((drho * (ycurv * rhog)) * t.gc) / (rio::POWER(vis, 0.1f) * fp));
+    t.gvap = root(line.root, ((drho * (ycurv * rhog)) * t.gc) / (POWER(vis, 0.1f) * fp));
 
     // Tower area (ft^2) for the gas flow (lb/hr), and its diameter.
     t.atow = gasf / (3600.0f * t.gvap);
@@ -59,7 +59,7 @@ void design_point(const Line& line, Tower& t, Real liqf, Real gasf, Real rhog, R
     t.dtowft = t.dtowin / 12.0f;
 
     // Y again, from the vapor rate: the check of the single-precision steps.
-    t.yplot = (((t.gvap * t.gvap) * fp) * rio::POWER(vis, 0.1f)) / ((drho * rhog) * t.gc);
+    t.yplot = (((t.gvap * t.gvap) * fp) * POWER(vis, 0.1f)) / ((drho * rhog) * t.gc);
 
     FLOOD(t, liqf, gasf, rhog, rhol, fp, vis);
 }

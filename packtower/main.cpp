@@ -34,8 +34,8 @@ LineRoutine line_for(Real dp) {
 
 int main() {
     begin_run("packtower");
-    constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
-    constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
+    static constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
+    static constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 
     if (OPEN(DATA, "DATA141.DAT", Status::Old) != 0) {
         WRITE(CONSOLE, F100);

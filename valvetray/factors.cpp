@@ -3,6 +3,8 @@
 
 #include "rio.hpp"
 
+namespace valvetray {
+
 using namespace rio;
 
 void size_factors(Tower& t) {
@@ -37,3 +39,5 @@ void size_factors(Tower& t) {
     t.cafd = t.caf * t.drad;
     if (t.cafd >= 0.5f) t.cafd = 0.5f;
 }
+
+} // namespace valvetray

@@ -7,11 +7,12 @@
 #include "rio.hpp"
 
 using namespace rio;
+using namespace valvetray;
 
 int main() {
     begin_run("valvetray");
-    constexpr Format F21{"(3X,'DATA FILE DOES NOT EXIST')"};
-    constexpr Format F22{"(3X,'ERROR MESSAGE IN THE DATA VALUE')"};
+    static constexpr Format F21{"(3X,'DATA FILE DOES NOT EXIST')"};
+    static constexpr Format F22{"(3X,'ERROR MESSAGE IN THE DATA VALUE')"};
 
     Tower t;
 

@@ -8,6 +8,8 @@
 
 #include "real.hpp"
 
+namespace valvetray {
+
 struct Tower {
     // Read from the data file.
     rio::Real vapf = 0.0f;  // vapor flow rate, lb/hr
@@ -51,3 +53,5 @@ void TRAY36(Tower& t);
 // The report: the console copy, then the result-file copy (unit 1, open).
 void OUTSCR(const Tower& t);
 void OUTFIL(const Tower& t);
+
+} // namespace valvetray

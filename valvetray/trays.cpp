@@ -3,14 +3,14 @@
 
 #include "rio.hpp"
 
+namespace valvetray {
+
 using namespace rio;
 
 namespace {
 
 // The tray-spacing factor fk of one spacing: a straight line in ln X,
-// fk = ln X * slope + intercept, or 1.0 throughout.  The slope and intercept
-// are constants of the table below, plain float literals: neither is ever a
-// NaN, and each enters the arithmetic beside a Real.
+// fk = ln X * slope + intercept, or 1.0 throughout.
 struct SpacingFactor {
     bool unity;            // fk = 1.0 at every X; no logarithm is taken
     float slope;           // change of fk per unit of ln X
@@ -80,3 +80,5 @@ void TRAY30(Tower& t) {
 void TRAY36(Tower& t) {
     tray(t, FK36);
 }
+
+} // namespace valvetray

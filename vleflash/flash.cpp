@@ -6,6 +6,8 @@
 
 namespace vleflash {
 
+using namespace rio;
+
 bool FLASH(const CFEED& feed, Real& RLVNEW) {
     const std::int32_t NCOMP = feed.NCOMP;
     const Comp& M = feed.M;

@@ -13,12 +13,12 @@ using namespace vleflash;
 int main() {
     begin_run("vleflash");
 
-    constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
-    constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
-    constexpr Format F120{"(//,20X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATIONS')"};
-    constexpr Format F300{"(3X,'THE FEED COMPOSITION IS ALL LIQUID')"};
-    constexpr Format F400{"(3X,'THE FEED COMPOSITION IS ALL VAPOR')"};
-    constexpr Format F500{"(3X,'THE FLASH CALCULATION DID NOT CONVERGE')"};
+    static constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
+    static constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
+    static constexpr Format F120{"(//,20X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATIONS')"};
+    static constexpr Format F300{"(3X,'THE FEED COMPOSITION IS ALL LIQUID')"};
+    static constexpr Format F400{"(3X,'THE FEED COMPOSITION IS ALL VAPOR')"};
+    static constexpr Format F500{"(3X,'THE FLASH CALCULATION DID NOT CONVERGE')"};
 
     CFEED feed;
     CSUMS sums;

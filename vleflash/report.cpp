@@ -11,11 +11,14 @@ using namespace rio;
 namespace {
 
 // clang-format off
-// Each line of the report as a pair: the console copy, then the result-file
-// copy.  The result-file copy follows the title that the main routine wrote
-// and differs in an empty line ahead of the title line (130), "psia" (140),
-// 80 stars and dashes instead of 79 and 78 (150, 200, 230, 260) and
-// "Mol. frac." in the liquid and vapour headers (190).
+// The console copy's texts are labelled 130 to 260, the result file's 270 to
+// 400; where the two copies have the same text, one constant bears both
+// labels.  The result-file copy follows the title that the main routine wrote
+// and differs in an empty line ahead of the title line (130, 270), "psia"
+// (140, 280), 80 stars and dashes instead of 79 and 78 (150, 200, 230, 260)
+// and "Mol. frac." in the liquid and vapour headers (190, 330); the other
+// differences are blanks between items, which print nothing.  Each line of
+// the table is written in two parts, the vapour columns last.
 constexpr Format F130{"(2X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATION AT '\\)"};
 constexpr Format F270{"(/,2X,'MULTICOMPONENT EQUILIBRIUM FLASH CALCULATION AT ',\\)"};
 constexpr Format F140{"(F6.1,1X,'DEG. F',1X,'AND',1X,F6.1,1X,'PSIA')"};
@@ -34,8 +37,7 @@ constexpr Format F200{"(78(1H-))"};
 constexpr Format F340{"(80(1H-))"};
 constexpr Format F210{"(1X,I2,5X,F5.3,2X,F9.3,2X,F8.3,3X,F9.3,2X,F8.3,2X,F9.3\\)"};
 constexpr Format F350{"(1X,I2,5X,F5.3,2X,F9.3,2X,F8.3,3X,F9.3,2X,F8.3,2X,F9.3,\\)"};
-constexpr Format F220{"(2X,F8.3)"};
-constexpr Format F360{"(2X,F8.3)"};
+constexpr Format F220_360{"(2X,F8.3)"};
 constexpr Format F230{"(78(1H-))"};
 constexpr Format F370{"(80(1H-))"};
 constexpr Format F240{"(2X,'TOTAL',8X,F9.3,5X,F5.3,3X,F9.3,5X,F5.3,\\)"};
@@ -46,62 +48,38 @@ constexpr Format F260{"(78(1H-))"};
 constexpr Format F400{"(80(1H-))"};
 // clang-format on
 
-// The format texts of one copy, in the order of its 14 writes.
-struct Copy {
-    const Format& title;
-    const Format& condition;
-    const Format& stars;
-    const Format& header1;
-    const Format& header1_vapour;
-    const Format& header2;
-    const Format& header2_vapour;
-    const Format& rule;
-    const Format& row;
-    const Format& row_vapour;
-    const Format& table_end;
-    const Format& totals;
-    const Format& totals_vapour;
-    const Format& closing;
-};
-
-constexpr Copy kConsoleCopy{F130, F140, F150, F160, F170, F180, F190,
-                            F200, F210, F220, F230, F240, F250, F260};
-constexpr Copy kFileCopy{F270, F280, F290, F300, F310, F320, F330,
-                         F340, F350, F360, F370, F380, F390, F400};
-
-// One copy of the report to one unit.  Each line of the table is written in
-// two parts, the vapour columns last.
-void write_copy(int unit, const Copy& fmt, const CFEED& feed, const CSUMS& sums, const Comp& N,
-                const Comp& L, const Comp& X1, const Comp& V, const Comp& Y1, const Real& TOTL,
-                const Real& TOTF, const Real& TOTV) {
-    WRITE(unit, fmt.title);
-    WRITE(unit, fmt.condition, {feed.TEMP, feed.PRES});
-    WRITE(unit, fmt.stars);
-    WRITE(unit, fmt.header1);
-    WRITE(unit, fmt.header1_vapour);
-    WRITE(unit, fmt.header2);
-    WRITE(unit, fmt.header2_vapour);
-    WRITE(unit, fmt.rule);
+// The lines of the report, to the copies given.
+void lines(const Copies& out, const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L,
+           const Comp& X1, const Comp& V, const Comp& Y1, const Real& TOTL, const Real& TOTF,
+           const Real& TOTV) {
+    out(F130, F270);
+    out(F140, F280, feed.TEMP, feed.PRES);
+    out(F150, F290);
+    out(F160, F300);
+    out(F170, F310);
+    out(F180, F320);
+    out(F190, F330);
+    out(F200, F340);
     for (std::int32_t I = 1; I <= feed.NCOMP; ++I) {
-        WRITE(unit, fmt.row, {I, feed.K(I), feed.M(I), N(I), L(I), X1(I), V(I)});
-        WRITE(unit, fmt.row_vapour, {Y1(I)});
+        out(F210, F350, I, feed.K(I), feed.M(I), N(I), L(I), X1(I), V(I));
+        out(F220_360, Y1(I));
     }
-    WRITE(unit, fmt.table_end);
-    WRITE(unit, fmt.totals, {TOTF, sums.SUMN, TOTL, sums.SUMX});
-    WRITE(unit, fmt.totals_vapour, {TOTV, sums.SUMY});
-    WRITE(unit, fmt.closing);
+    out(F230, F370);
+    out(F240, F380, TOTF, sums.SUMN, TOTL, sums.SUMX);
+    out(F250, F390, TOTV, sums.SUMY);
+    out(F260, F400);
 }
 
 } // namespace
 
 void OUTSCR(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
             const Comp& V, const Comp& Y1, const Real& TOTL, const Real& TOTF, const Real& TOTV) {
-    write_copy(CONSOLE, kConsoleCopy, feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
+    lines(Copies::console(), feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
 }
 
 void OUTFIL(const CFEED& feed, const CSUMS& sums, const Comp& N, const Comp& L, const Comp& X1,
             const Comp& V, const Comp& Y1, const Real& TOTL, const Real& TOTF, const Real& TOTV) {
-    write_copy(RESULT, kFileCopy, feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
+    lines(Copies::file(), feed, sums, N, L, X1, V, Y1, TOTL, TOTF, TOTV);
 }
 
 } // namespace vleflash

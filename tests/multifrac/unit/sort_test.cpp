@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace multifrac;
+
 constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
 
 struct SortCase {

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace multifrac;
+
 // A column whose keys are component 1 (light, ALPHA 2) and component 2
 // (heavy, ALPHA 1), so the root is sought in [1, 2].  The keys carry no feed
 // and no distillate, so the residual is Q - 1 plus whatever a third

@@ -1,0 +1,88 @@
+#include "run.hpp"
+
+#include "units.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace rio {
+
+namespace {
+
+struct Run {
+    std::string program = "program";
+    void (*exit_handler)(int) = nullptr;
+};
+
+Run& run() {
+    static Run state;
+    return state;
+}
+
+// Writes a text to standard error, as far as it can be written.
+void to_stderr(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(2, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+// The line on standard error that says the console output was lost.
+std::string console_failure(int err) {
+    return run().program + ": cannot write to the console: " + std::strerror(err) + "\n";
+}
+
+// Every end of a run comes here, with every unit already closed.
+[[noreturn]] void end_run(int code) {
+    if (run().exit_handler != nullptr) run().exit_handler(code);
+    std::exit(code);
+}
+
+} // namespace
+
+void begin_run(std::string_view program) {
+    units::close_all_quietly();
+    units::reset_console();
+    run().program = std::string(program);
+}
+
+void set_exit_handler(void (*handler)(int code)) {
+    run().exit_handler = handler;
+}
+
+void STOP() {
+    units::close_all();
+    if (const int err = units::console_flush(); err != 0) {
+        to_stderr(console_failure(err));
+        end_run(255);
+    }
+    end_run(0);
+}
+
+void fatal_error(std::string_view what) {
+    std::string text = "*** run-time error in " + run().program + " ***\n";
+    text += what;
+    text += '\n';
+    if (units::console_line_open()) units::console_text("\n");
+    units::console_text(text);
+    const int err = units::console_flush();
+    units::close_all_quietly();
+    if (err != 0) to_stderr(console_failure(err) + text);
+    end_run(255);
+}
+
+void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,
+                 int lower, int upper, std::int64_t subscript) {
+    fatal_error("subscript " + std::to_string(subscript) + " of dimension " +
+                std::to_string(dimension) + " of array " + std::string(array) +
+                " is outside its bounds " + std::to_string(lower) + " to " + std::to_string(upper) +
+                "\nin " + run().program + ", " + std::string(source) + " line " +
+                std::to_string(line));
+}
+
+} // namespace rio
