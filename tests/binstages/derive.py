@@ -14,13 +14,13 @@ Running it rewrites in/ and out/ of every case below, exactly as before.
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
 import refcalc as rc  # noqa: E402
+from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
 from refcalc import F, at, f  # noqa: E402
 
 # --- 32-bit arithmetic ------------------------------------------------------
@@ -255,44 +255,37 @@ CASES = [
 ]
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as out:
-        out.write(text)
+def expected(case):
+    """The case folder's content, and the values of a run that reaches its report."""
+    inputs = {"DATA103.DAT": case.get("data"), "RES103.RES": case.get("old_result")}
+    v = case.get("values")
+    if v is None:
+        unopenable = [case["unopenable"]] if "unopenable" in case else []
+        return Case(console=case["console"], inputs=inputs, outputs=case.get("files", {}),
+                    exit=case.get("exit", 0), unopenable=unopenable), None
+    r = calculate(v["ALPHA1"], v["ALPHA2"], v["XF"], v["XD"], v["XB"], v["R"])
+    for key, want in case.get("expect", {}).items():
+        assert r[key] == want, (case["name"], key, r[key], want)
+    console, result = report(v, r)
+    return Case(console=lines(*console), inputs=inputs,
+                outputs={"RES103.RES": lines(*result, eol=CRLF)}), r
 
 
 def main():
     # The bundled example is the usual case, so its report is the one derived here.
-    with open(os.path.join(HERE, "..", "..", "examples", "binstages", "DATA103.DAT"), newline="") as example:
-        assert example.read() == USUAL, "examples/binstages/DATA103.DAT is not the usual case"
+    assert read_example("binstages", "DATA103.DAT") == USUAL, \
+        "examples/binstages/DATA103.DAT is not the usual case"
+    cases = {}
     for case in CASES:
-        folder = os.path.join(HERE, case["name"])
-        shutil.rmtree(folder, ignore_errors=True)
-        if case.get("data") is not None:
-            write(os.path.join(folder, "in", "DATA103.DAT"), case["data"])
-        if case.get("old_result") is not None:
-            write(os.path.join(folder, "in", "RES103.RES"), case["old_result"])
-        v = case.get("values")
-        if v is None:
-            write(os.path.join(folder, "out", "console"), case["console"])
-            for name, text in case.get("files", {}).items():
-                write(os.path.join(folder, "out", name), text)
-            if "exit" in case:
-                write(os.path.join(folder, "exit"), "%d\n" % case["exit"])
-            if "unopenable" in case:
-                write(os.path.join(folder, "unopenable"), case["unopenable"] + "\n")
+        cases[case["name"]], r = expected(case)
+        if r is None:
             print("%s: %s" % (case["name"], case["console"].strip().splitlines()[0]))
             continue
-        r = calculate(v["ALPHA1"], v["ALPHA2"], v["XF"], v["XD"], v["XB"], v["R"])
-        for key, want in case.get("expect", {}).items():
-            assert r[key] == want, (case["name"], key, r[key], want)
-        console, result = report(v, r)
-        write(os.path.join(folder, "out", "console"), "".join(l + "\n" for l in console))
-        write(os.path.join(folder, "out", "RES103.RES"), "".join(l + "\r\n" for l in result))
         print("%s: NR %r NS %r NT %r NF %r %s %s" % (case["name"], r["NR"], r["NS"], r["NT"], r["NF"],
                                                     r["msg_r"] or "", r["msg_s"] or ""))
         if case.get("stepping"):
-            check_by_stepping(v, r)
+            check_by_stepping(case["values"], r)
+    write_cases(HERE, cases)
 
 
 if __name__ == "__main__":

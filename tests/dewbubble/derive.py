@@ -12,12 +12,12 @@ same bytes.
 """
 
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, write_cases  # noqa: E402
 from refcalc import F, I, add, div, f, mul  # noqa: E402
 
 DATA = "DATA101.DAT"
@@ -123,17 +123,21 @@ def report(mode6, temp, pres, ncomp, pairs):
     fp = [(f(m), f(k)) for m, k in pairs]
     out = {}
     for file_copy in (False, True):
-        lines, totm = echo(mode6, t, p, ncomp, fp, file_copy)
+        copy, totm = echo(mode6, t, p, ncomp, fp, file_copy)
         fractions = [div(m, totm) for m, _ in fp]
         ks = [k for _, k in fp]
         if mode6.rstrip() in ("BUBBLE", "bubble"):
-            lines += bubble_section(t, fractions, ks)
+            copy += bubble_section(t, fractions, ks)
         else:
-            lines += dew_section(t, fractions, ks)
-        out[file_copy] = lines
-    console = "".join(line + "\n" for line in out[False])
-    result = "".join(line + "\r\n" for line in out[True])
-    return console, result
+            copy += dew_section(t, fractions, ks)
+        out[file_copy] = copy
+    return lines(*out[False]), lines(*out[True], eol=CRLF)
+
+
+def reported(data, mode6, temp, pres, ncomp, pairs):
+    """A case whose run on data reaches the report."""
+    console, result = report(mode6, temp, pres, ncomp, pairs)
+    return Case(inputs={DATA: data}, console=console, outputs={RESULT: result})
 
 
 BAD_VALUE_FILE = " " * 6 + "ERROR MESSAGE IN THE DATA VALUE\r\n"
@@ -149,12 +153,12 @@ def bound_console(array, subscript):
 
 def data_file(mode_line, temp, pres, ncomp, pairs, per_line=1, eol="\n"):
     """A data file with the pairs per_line to a line (0: all on one line)."""
-    lines = [mode_line, temp, pres, str(ncomp)]
+    rows = [mode_line, temp, pres, str(ncomp)]
     values = [f"{m} {k}" for m, k in pairs]
     step = per_line or max(1, len(values))
     for i in range(0, len(values), step):
-        lines.append("   ".join(values[i:i + step]))
-    return "".join(line + eol for line in lines)
+        rows.append("   ".join(values[i:i + step]))
+    return lines(*rows, eol=eol)
 
 
 # --- the mixtures -------------------------------------------------------
@@ -173,9 +177,8 @@ TWENTY = [(f"{i + 0.5}", f"{round(3.0 / (i + 1), 4)}") for i in range(20)]
 
 def ordinary(mode_line, temp, pres, pairs, **layout):
     mode6 = (mode_line + " " * 6)[:6]
-    console, result = report(mode6, temp, pres, len(pairs), pairs)
-    return {"data": data_file(mode_line, temp, pres, len(pairs), pairs, **layout),
-            "console": console, "files": {RESULT: result}}
+    return reported(data_file(mode_line, temp, pres, len(pairs), pairs, **layout),
+                    mode6, temp, pres, len(pairs), pairs)
 
 
 CASES = {}
@@ -204,31 +207,25 @@ CASES["mode-empty-line"] = ordinary("", "120.0", "150.0", HYDROCARBONS)
 
 # Layouts of the pairs: twenty on one line, one value per line.
 CASES["twenty-pairs-one-line"] = ordinary("bubble", "80.0", "300.0", TWENTY, per_line=0)
-CASES["one-value-per-line"] = {
-    "data": "DEW\n100.0\n200.0\n7\n" + "".join(f"{m}\n{k}\n" for m, k in HYDROCARBONS),
-    "console": ordinary("DEW", "100.0", "200.0", HYDROCARBONS)["console"],
-    "files": ordinary("DEW", "100.0", "200.0", HYDROCARBONS)["files"],
-}
+CASES["one-value-per-line"] = reported(
+    "DEW\n100.0\n200.0\n7\n" + "".join(f"{m}\n{k}\n" for m, k in HYDROCARBONS),
+    "DEW   ", "100.0", "200.0", 7, HYDROCARBONS)
 # TABs, commas and remarks after the values a read needs.
-CASES["tabs-commas-remarks"] = {
-    "data": ("DEW\tcheck of the overhead vapour\n"
-             "\t100.0\tdeg F\n"
-             "200.0, psia\n"
-             "3 components\n"
-             "30.0,2.0\n"
-             "\t40.0 , 1.0\n"
-             "30.0,0.5, the rest of the line is a remark\n"),
-    "console": report("DEW   ", "100.0", "200.0", 3, [("30.0", "2.0"), ("40.0", "1.0"), ("30.0", "0.5")])[0],
-    "files": {RESULT: report("DEW   ", "100.0", "200.0", 3,
-                             [("30.0", "2.0"), ("40.0", "1.0"), ("30.0", "0.5")])[1]},
-}
+CASES["tabs-commas-remarks"] = reported(
+    "DEW\tcheck of the overhead vapour\n"
+    "\t100.0\tdeg F\n"
+    "200.0, psia\n"
+    "3 components\n"
+    "30.0,2.0\n"
+    "\t40.0 , 1.0\n"
+    "30.0,0.5, the rest of the line is a remark\n",
+    "DEW   ", "100.0", "200.0", 3, [("30.0", "2.0"), ("40.0", "1.0"), ("30.0", "0.5")])
 
 # A count of 0 or below: read 5 takes one line and no value; no rows, a zero
 # total and sum.  A count of -12 does not fit I2.
 for name, mode, count in (("count-zero-dew", "DEW", 0), ("count-negative-bubble", "BUBBLE", -12)):
-    console, result = report((mode + "      ")[:6], "100.0", "200.0", count, [])
-    CASES[name] = {"data": f"{mode}\n100.0\n200.0\n{count}\n\n", "console": console,
-                   "files": {RESULT: result}}
+    CASES[name] = reported(f"{mode}\n100.0\n200.0\n{count}\n\n",
+                           (mode + "      ")[:6], "100.0", "200.0", count, [])
 
 # Zero totals: every composition 0.0 gives NaN fractions; 5 and -5 give
 # infinite fractions of opposite signs.
@@ -258,13 +255,9 @@ CASES["opposite-nan-compositions-dew"] = ordinary(
 
 # A slash among the pairs ends the read: the rest keep 0.0.  The temperature
 # is too wide for the title's F6.1 but fits F10.2 and F9.2.
-CASES["slash-ends-pairs-hot"] = {
-    "data": "BUBBLE\n12345.678\n1500\n4\n40.0 1.5\n60.0 0.8 /\n99.0 9.0\n",
-    "console": report("BUBBLE", "12345.678", "1500", 4,
-                      [("40.0", "1.5"), ("60.0", "0.8"), ("0.0", "0.0"), ("0.0", "0.0")])[0],
-    "files": {RESULT: report("BUBBLE", "12345.678", "1500", 4,
-                             [("40.0", "1.5"), ("60.0", "0.8"), ("0.0", "0.0"), ("0.0", "0.0")])[1]},
-}
+CASES["slash-ends-pairs-hot"] = reported(
+    "BUBBLE\n12345.678\n1500\n4\n40.0 1.5\n60.0 0.8 /\n99.0 9.0\n",
+    "BUBBLE", "12345.678", "1500", 4, [("40.0", "1.5"), ("60.0", "0.8"), ("0.0", "0.0"), ("0.0", "0.0")])
 # Wider than the advice's F9.2 as well.
 CASES["temperature-too-wide"] = ordinary("DEW", "1234567.0", "99999.0", [("60.0", "1.2"), ("40.0", "0.7")])
 
@@ -280,69 +273,36 @@ BAD_VALUE = {
     "last-line-without-line-feed": "DEW\n100.0\n200.0\n2\n50.0 2.0\n50.0 0.5",
 }
 for name, text in BAD_VALUE.items():
-    CASES[name] = {"data": text, "old": OLD_RESULT, "console": "", "files": {RESULT: BAD_VALUE_FILE}}
+    CASES[name] = Case(inputs={DATA: text, RESULT: OLD_RESULT}, console="", outputs={RESULT: BAD_VALUE_FILE})
 
 # The missing-file path: nothing is created or changed.
-CASES["no-data-file"] = {"data": None, "old": OLD_RESULT, "console": MISSING_CONSOLE, "files": {}}
-CASES["data-file-is-directory"] = {"data": None, "unopenable": [DATA], "console": MISSING_CONSOLE,
-                                   "files": {}}
+CASES["no-data-file"] = Case(inputs={RESULT: OLD_RESULT}, console=MISSING_CONSOLE)
+CASES["data-file-is-directory"] = Case(unopenable=[DATA], console=MISSING_CONSOLE)
 
 # A count above the capacity with twenty complete pairs: the test on M ends
 # the run before anything is written; an old result file keeps its content, a
 # new one stays empty.
 OVERFULL = "DEW\n100.0\n200.0\n21\n" + "5.0 1.0\n" * 21
-CASES["count-21-old-result-kept"] = {"data": OVERFULL, "old": OLD_RESULT,
-                                     "console": bound_console("M", 21), "files": {}, "exit": 255}
+CASES["count-21-old-result-kept"] = Case(inputs={DATA: OVERFULL, RESULT: OLD_RESULT},
+                                         console=bound_console("M", 21), exit=255)
 # The test on M(21) comes before the read would meet a slash after the
 # twentieth pair.
-CASES["count-21-slash-new-result-empty"] = {
-    "data": "DEW\n100.0\n200.0\n21\n" + "5.0 1.0\n" * 20 + "/\n",
-    "console": bound_console("M", 21), "files": {RESULT: ""}, "exit": 255}
+CASES["count-21-slash-new-result-empty"] = Case(
+    inputs={DATA: "DEW\n100.0\n200.0\n21\n" + "5.0 1.0\n" * 20 + "/\n"},
+    console=bound_console("M", 21), outputs={RESULT: ""}, exit=255)
 
 # A count above the capacity whose pairs a slash cuts short: the slash ends
 # the taking of values, but every item of the list is still named in turn, so
 # the test on M(21) ends the run during the read, before anything is written.
-CASES["count-25-slash-ends-during-read"] = {
-    "data": "DEW\n100.0\n200.0\n25\n" + "5.0 1.0\n" * 10 + "/\n",
-    "console": bound_console("M", 21), "files": {RESULT: ""}, "exit": 255,
-}
+CASES["count-25-slash-ends-during-read"] = Case(
+    inputs={DATA: "DEW\n100.0\n200.0\n25\n" + "5.0 1.0\n" * 10 + "/\n"},
+    console=bound_console("M", 21), outputs={RESULT: ""}, exit=255)
 
 # A result file that cannot be opened is the run-time's fatal error.
-CASES["result-file-unopenable"] = {
-    "data": data_file("DEW", "100.0", "200.0", 7, HYDROCARBONS), "unopenable": [RESULT],
-    "console": "*** run-time error in dewbubble ***\ncannot open RES101.res: Is a directory\n",
-    "files": {}, "exit": 255,
-}
-
-
-def write_case(name, case):
-    folder = os.path.join(HERE, name)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(os.path.join(folder, "in"))
-    os.makedirs(os.path.join(folder, "out"))
-
-    def put(path, text):
-        with open(path, "w", newline="", encoding="ascii") as fh:
-            fh.write(text)
-
-    if case.get("data") is not None:
-        put(os.path.join(folder, "in", DATA), case["data"])
-    if case.get("old") is not None:
-        put(os.path.join(folder, "in", RESULT), case["old"])
-    put(os.path.join(folder, "out", "console"), case["console"])
-    for file, text in case["files"].items():
-        put(os.path.join(folder, "out", file), text)
-    if case.get("exit", 0) != 0:
-        put(os.path.join(folder, "exit"), f"{case['exit']}\n")
-    if case.get("unopenable"):
-        put(os.path.join(folder, "unopenable"), "".join(n + "\n" for n in case["unopenable"]))
-
-
-def main():
-    for name in sorted(CASES):
-        write_case(name, CASES[name])
-    print(f"{len(CASES)} cases written under {HERE}")
+CASES["result-file-unopenable"] = Case(
+    inputs={DATA: data_file("DEW", "100.0", "200.0", 7, HYDROCARBONS)}, unopenable=[RESULT],
+    console="*** run-time error in dewbubble ***\ncannot open RES101.res: Is a directory\n", exit=255)
 
 
 if __name__ == "__main__":
-    main()
+    write_cases(HERE, CASES)

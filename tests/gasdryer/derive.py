@@ -11,12 +11,12 @@ owns and must leave the tree unchanged.
 """
 
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
 from refcalc import ALOG, E, F, SQRT, add, at, div, f, mul, sub  # noqa: E402
 
 INPUTS = ["flow", "p", "t", "z", "cycle", "h2oc", "s", "e", "pickup",
@@ -73,7 +73,7 @@ def value_line(label, field):
 
 def report(v, r):
     """The 38 lines of one copy of the report."""
-    lines = ["", "", "", " " * 35 + "GAS DRYER DESIGN", " " + "*" * 78]
+    copy = ["", "", "", " " * 35 + "GAS DRYER DESIGN", " " + "*" * 78]
     rows = [
         ("GAS FLOW RATE, 10^6 std. ft^3/day:", F(v["flow"], 12, 3)),
         ("DRYER OPERATING PRESSURE, psig.:", F(v["p"], 12, 3)),
@@ -108,10 +108,10 @@ def report(v, r):
         ("STANDARD CUBIC FEET OF REGENERATION GAS, std.ft^3:", E(r["scf"], 14, 6)),
         ("MOMENTUM:", E(r["momen"], 14, 6)),
     ]
-    lines += [value_line(label, field) for label, field in rows]
-    lines.append("-" * 76)
-    assert len(lines) == 38
-    return lines
+    copy += [value_line(label, field) for label, field in rows]
+    copy.append("-" * 76)
+    assert len(copy) == 38
+    return copy
 
 
 NO_DATA = " " * 6 + "DATA FILE DOES NOT EXIST\n"
@@ -120,7 +120,7 @@ BAD_VALUE = " " * 6 + "ERROR MESSAGE IN THE DATA VALUE\n"
 
 def five_lines(values):
     """The usual data file: five lines of three values, as written."""
-    return "".join(" ".join(values[i:i + 3]) + "\n" for i in range(0, 15, 3))
+    return lines(*(" ".join(values[i:i + 3]) for i in range(0, 15, 3)))
 
 
 def values_of(texts):
@@ -136,7 +136,7 @@ ORDINARY = ["10", "1000", "100",
             "45", "10", "500",
             "18", "100", "300"]
 
-OLD_REPORT = ("an earlier report\r\n" * 60).encode()
+OLD_REPORT = "an earlier report\r\n" * 60
 
 CASES = {}
 
@@ -145,13 +145,10 @@ def report_case(name, texts, data=None, values=None, old_result=None):
     """A case that ends with the report.  data defaults to five lines of the
     texts; values (when the data is laid out by hand) are the inputs it holds."""
     v = values_of(texts) if values is None else {k: f(x) for k, x in zip(INPUTS, values)}
-    lines = report(v, design(v))
-    CASES[name] = {
-        "in": {"DATA113.DAT": (data if data is not None else five_lines(texts)).encode(),
-               **({"RES114.RES": old_result} if old_result is not None else {})},
-        "console": "".join(x + "\n" for x in lines),
-        "files": {"RES114.RES": "".join(x + "\r\n" for x in lines).encode()},
-    }
+    copy = report(v, design(v))
+    CASES[name] = Case(
+        inputs={"DATA113.DAT": data if data is not None else five_lines(texts), "RES114.RES": old_result},
+        console=lines(*copy), outputs={"RES114.RES": lines(*copy, eol=CRLF)})
 
 
 def with_(**changes):
@@ -233,58 +230,34 @@ report_case("free-form-layout", FREE,
 report_case("second-run", with_(flow="25", p="850", t="110"), old_result=OLD_REPORT)
 
 # Runs that end without a report.
-CASES["no-data-file"] = {"in": {}, "console": NO_DATA, "files": {}}
-CASES["data-file-unopenable"] = {"in": {}, "unopenable": "DATA113.DAT\n",
-                                 "console": NO_DATA, "files": {}}
+CASES["no-data-file"] = Case(console=NO_DATA)
+CASES["data-file-unopenable"] = Case(unopenable=["DATA113.DAT"], console=NO_DATA)
 # The last value is missing: read 5 meets the end of the file; the result
 # file was opened before the reads and stays empty.
-CASES["fourteen-values"] = {"in": {"DATA113.DAT": five_lines(ORDINARY).rsplit(" ", 1)[0].encode() + b"\n"},
-                            "console": BAD_VALUE, "files": {"RES114.RES": b""}}
+CASES["fourteen-values"] = Case(inputs={"DATA113.DAT": five_lines(ORDINARY).rsplit(" ", 1)[0] + "\n"},
+                                console=BAD_VALUE, outputs={"RES114.RES": ""})
 # All fifteen on one line: read 1 skips the rest of the line, read 2 finds none.
-CASES["fifteen-values-one-line"] = {"in": {"DATA113.DAT": (" ".join(ORDINARY) + "\n").encode()},
-                                    "console": BAD_VALUE, "files": {"RES114.RES": b""}}
+CASES["fifteen-values-one-line"] = Case(inputs={"DATA113.DAT": " ".join(ORDINARY) + "\n"},
+                                        console=BAD_VALUE, outputs={"RES114.RES": ""})
 # The last line has no line feed, so it is never read.
-CASES["no-final-line-feed"] = {"in": {"DATA113.DAT": five_lines(ORDINARY)[:-1].encode()},
-                               "console": BAD_VALUE, "files": {"RES114.RES": b""}}
+CASES["no-final-line-feed"] = Case(inputs={"DATA113.DAT": five_lines(ORDINARY)[:-1]},
+                                   console=BAD_VALUE, outputs={"RES114.RES": ""})
 # A unit sign in read 3 is no number; the old result file keeps its content.
-CASES["bad-value-keeps-old-result"] = {
-    "in": {"DATA113.DAT": five_lines(ORDINARY).replace("17500 0.85 10\n", "17500 0.85 10%\n").encode(),
-           "RES114.RES": OLD_REPORT},
-    "console": BAD_VALUE, "files": {}}
+CASES["bad-value-keeps-old-result"] = Case(
+    inputs={"DATA113.DAT": five_lines(ORDINARY).replace("17500 0.85 10\n", "17500 0.85 10%\n"),
+            "RES114.RES": OLD_REPORT},
+    console=BAD_VALUE)
 # The result file cannot be opened: the run-time's fatal error, before any read.
-CASES["result-file-unopenable"] = {
-    "in": {"DATA113.DAT": five_lines(ORDINARY).encode()}, "unopenable": "RES114.RES\n",
-    "console": "*** run-time error in gasdryer ***\ncannot open RES114.RES: Is a directory\n",
-    "files": {}, "exit": "255\n"}
-
-
-def write_case(name, case):
-    folder = os.path.join(HERE, name)
-    shutil.rmtree(folder, ignore_errors=True)
-    os.makedirs(os.path.join(folder, "out"))
-    if case["in"]:
-        os.makedirs(os.path.join(folder, "in"))
-    for fname, content in case["in"].items():
-        with open(os.path.join(folder, "in", fname), "wb") as fh:
-            fh.write(content)
-    with open(os.path.join(folder, "out", "console"), "wb") as fh:
-        fh.write(case["console"].encode())
-    for fname, content in case["files"].items():
-        with open(os.path.join(folder, "out", fname), "wb") as fh:
-            fh.write(content)
-    for extra in ("exit", "unopenable"):
-        if extra in case:
-            with open(os.path.join(folder, extra), "w") as fh:
-                fh.write(case[extra])
+CASES["result-file-unopenable"] = Case(
+    inputs={"DATA113.DAT": five_lines(ORDINARY)}, unopenable=["RES114.RES"],
+    console="*** run-time error in gasdryer ***\ncannot open RES114.RES: Is a directory\n", exit=255)
 
 
 def main():
-    for name, case in CASES.items():
-        write_case(name, case)
-    example = os.path.join(HERE, "..", "..", "examples", "gasdryer", "DATA113.DAT")
-    with open(example, "w") as fh:
-        fh.write(five_lines(ORDINARY))
-    print("gasdryer: %d cases written" % len(CASES))
+    # The bundled example is the ordinary dryer.
+    assert read_example("gasdryer", "DATA113.DAT") == five_lines(ORDINARY), \
+        "examples/gasdryer/DATA113.DAT is not the ordinary case"
+    write_cases(HERE, CASES)
 
 
 if __name__ == "__main__":

@@ -14,13 +14,12 @@ Re-running it reproduces the case folders exactly.
 import math
 import os
 import re
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(ROOT, "tests", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
 from refcalc import (ALOG, F, I, NAN, POWER, add, at, div, f, mul,  # noqa: E402
                      sub)
 
@@ -259,8 +258,7 @@ def report(v, file_copy):
     out.append(tab("   NUMBER OF THEORETICAL PLATES IN THE COLUMN:", 60, F(v["nt"], 9, 1)))
     out.append(tab("   THE POSITION OF THE FEED PLATE IS:", 60, F(v["nf"], 9, 1)))
     out.append(" " + "-" * 80)
-    eol = "\r\n" if file_copy else "\n"
-    return "".join(line + eol for line in out)
+    return lines(*out, eol=CRLF if file_copy else "\n")
 
 
 FATAL = "*** run-time error in multifrac ***\n"
@@ -273,33 +271,30 @@ def boundary_text(e):
             f" its bounds 1 to 20\nin multifrac, main.cpp line <n>\n")
 
 
-def expect(data, result_unopenable=False):
-    """(console, result file or None, exit code) for one data file."""
+def expect(data, old=None, unopenable=False):
+    """The case of a run on data (None: no data file) with an old result file
+    beside it (None: none), or with a result file that cannot be opened."""
+    inputs = {DATA: data, RESULT: old}
     if data is None:
-        return NO_DATA, None, 0
+        return Case(inputs=inputs, console=NO_DATA)
     try:
         v = design(data)
     except BadValue:
-        return BAD_VALUE, None, 0
+        return Case(inputs=inputs, console=BAD_VALUE)
     except Boundary as e:
-        return boundary_text(e), None, 255
+        return Case(inputs=inputs, console=boundary_text(e), exit=255)
     console = report(v, file_copy=False)
-    if result_unopenable:
-        return console + FATAL + f"cannot open {RESULT}: Is a directory\n", None, 255
-    return console, report(v, file_copy=True), 0
+    if unopenable:
+        return Case(inputs=inputs, console=console + FATAL + f"cannot open {RESULT}: Is a directory\n",
+                    exit=255, unopenable=[RESULT])
+    return Case(inputs=inputs, console=console, outputs={RESULT: report(v, file_copy=True)})
 
 
 # --- the cases ---------------------------------------------------------------
 
+EXAMPLE = read_example("multifrac", DATA)
 
-def lines(*ls, eol="\n"):
-    return "".join(ln + eol for ln in ls)
-
-
-with open(os.path.join(ROOT, "examples", "multifrac", DATA), newline="") as fh:
-    EXAMPLE = fh.read()
-
-OLD_REPORT = lines(*["an older and longer report " + str(i) for i in range(1, 80)], eol="\r\n")
+OLD_REPORT = lines(*["an older and longer report " + str(i) for i in range(1, 80)], eol=CRLF)
 
 CASES = {
     # The bundled example: a debutanizer in mode EQUIL.
@@ -390,30 +385,8 @@ CASES = {
 }
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as fh:
-        fh.write(text)
-
-
 def main():
-    for name, case in CASES.items():
-        folder = os.path.join(HERE, name)
-        shutil.rmtree(folder, ignore_errors=True)
-        data = case.get("data")
-        if data is not None:
-            write(os.path.join(folder, "in", DATA), data)
-        if "old" in case:
-            write(os.path.join(folder, "in", RESULT), case["old"])
-        console, result, code = expect(data, case.get("unopenable", False))
-        write(os.path.join(folder, "out", "console"), console)
-        if result is not None:
-            write(os.path.join(folder, "out", RESULT), result)
-        if code != 0:
-            write(os.path.join(folder, "exit"), f"{code}\n")
-        if case.get("unopenable"):
-            write(os.path.join(folder, "unopenable"), RESULT + "\n")
-    print(f"derived {len(CASES)} cases")
+    write_cases(HERE, {name: expect(**case) for name, case in CASES.items()})
 
 
 if __name__ == "__main__":

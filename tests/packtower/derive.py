@@ -13,7 +13,6 @@ format texts of the report.  Re-running the script reproduces every file.
 """
 
 import os
-import shutil
 import struct
 import sys
 from fractions import Fraction
@@ -21,6 +20,7 @@ from fractions import Fraction
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, write_cases  # noqa: E402
 from refcalc import (ALOG, EXP, POWER, SQRT, F, add, div, f, mul, sub)  # noqa: E402
 
 
@@ -147,15 +147,15 @@ def value_line(label, field):
 
 def report(r, copy):
     if copy == "console":
-        lines = [" " * 20 + "PACKED TOWER DESIGN"]
+        out = [" " * 20 + "PACKED TOWER DESIGN"]
     else:
-        lines = ["", "", "", " " * 25 + "PACKED TOWER DESIGN"]
-    lines.append("*" * 78)
+        out = ["", "", "", " " * 25 + "PACKED TOWER DESIGN"]
+    out.append("*" * 78)
     for console_label, file_label, name, w, d in VALUE_LINES:
         label = console_label if copy == "console" or file_label is None else file_label
-        lines.append(value_line(label, F(r[name], w, d)))
-    lines.append(" " + "-" * 78)
-    return lines
+        out.append(value_line(label, F(r[name], w, d)))
+    out.append(" " + "-" * 78)
+    return out
 
 
 # --- the cases -------------------------------------------------------------
@@ -261,42 +261,29 @@ def values_of(case):
     return tuple(case["data"].split())
 
 
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", newline="") as out:
-        out.write(text)
-
-
-def derive(name, case):
-    folder = os.path.join(HERE, name)
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(os.path.join(folder, "out"))
-    if case["data"] is not None:
-        write(os.path.join(folder, "in", "DATA141.DAT"), case["data"])
-    if "old_result" in case:
-        write(os.path.join(folder, "in", "RES141.RES"), case["old_result"])
-    if "unopenable" in case:
-        write(os.path.join(folder, "unopenable"), case["unopenable"] + "\n")
-    if "exit" in case:
-        write(os.path.join(folder, "exit"), "%d\n" % case["exit"])
+def derive(case):
+    """The case folder's content, and the values of a run that reaches its report."""
+    r = None
     if "fails" in case:
-        write(os.path.join(folder, "out", "console"), case["fails"])
-        if "result_left" in case:
-            write(os.path.join(folder, "out", "RES141.RES"), case["result_left"])
-        return None
-    r = compute(values_of(case))
-    write(os.path.join(folder, "out", "console"), "".join(l + "\n" for l in report(r, "console")))
-    write(os.path.join(folder, "out", "RES141.RES"), "".join(l + "\r\n" for l in report(r, "file")))
-    return r
+        console = case["fails"]
+        outputs = {"RES141.RES": case["result_left"]} if "result_left" in case else {}
+    else:
+        r = compute(values_of(case))
+        console = lines(*report(r, "console"))
+        outputs = {"RES141.RES": lines(*report(r, "file"), eol=CRLF)}
+    return Case(inputs={"DATA141.DAT": case["data"], "RES141.RES": case.get("old_result")},
+                console=console, outputs=outputs, exit=case.get("exit", 0),
+                unopenable=[case["unopenable"]] if "unopenable" in case else []), r
 
 
 def main():
+    cases = {}
     for name, case in CASES.items():
-        r = derive(name, case)
+        cases[name], r = derive(case)
         if r is not None and "-v" in sys.argv:
             print("%-36s line %-4s xplot %-12r ycurv %-12r atow %r" %
                   (name, r["line"], r["xplot"], r["ycurv"], r["atow"]))
+    write_cases(HERE, cases)
 
 
 if __name__ == "__main__":

@@ -11,12 +11,12 @@ reproduces every file exactly.
 """
 
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, write_cases  # noqa: E402
 from refcalc import ALOG, EXP, POWER, SQRT, F, add, div, f, mul, signbit, sub  # noqa: E402
 
 DATA = "DATA105.DAT"
@@ -124,14 +124,6 @@ def report(r, result_file):
     return title + [value_line(label, field) for label, field in rows] + ["-" * 78]
 
 
-def console_text(lines):
-    return "".join(line + "\n" for line in lines)
-
-
-def file_text(lines):
-    return "".join(line + "\r\n" for line in lines)
-
-
 # --- the cases -----------------------------------------------------------------
 
 NAMES = ("vapf", "liqf", "rhol", "rhov", "foam", "tres", "ts", "sigma")
@@ -170,12 +162,19 @@ CASES = {}
 
 
 def report_case(name, data, values, old=None, check=None):
-    CASES[name] = dict(data=data, values=values, old=old, check=check)
+    """A run on data, which yields values, that ends with the report."""
+    r = size(values)
+    assert check is None or check(r), name
+    CASES[name] = Case(inputs={DATA: data, RESULT: old}, console=lines(*report(r, False)),
+                       outputs={RESULT: lines(*report(r, True), eol=CRLF)})
 
 
-def message_case(name, data, console, result=None, old=None, unopenable=None, exit_code=0):
-    CASES[name] = dict(data=data, console=console, result=result, old=old,
-                       unopenable=unopenable, exit=exit_code)
+def message_case(name, data, message, result=None, old=None, unopenable=(), exit_code=0):
+    """A run that ends with a message (a line of its own where it has no line feed)."""
+    CASES[name] = Case(inputs={DATA: data, RESULT: old},
+                       console=message if message.endswith("\n") else message + "\n",
+                       outputs={RESULT: result} if result is not None else {},
+                       exit=exit_code, unopenable=unopenable)
 
 
 for ts in ("12", "18", "24", "30"):
@@ -277,48 +276,5 @@ message_case("result-file-unopenable", ordinary("24"), RESULT_IS_DIR, unopenable
              exit_code=255)
 
 
-# --- writing the folders ---------------------------------------------------------
-
-def write(path, content):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    if isinstance(content, str):
-        content = content.encode()
-    with open(path, "wb") as fh:
-        fh.write(content)
-
-
-def main():
-    for name in os.listdir(HERE):
-        if os.path.isdir(os.path.join(HERE, name)) and name not in CASES and name != "__pycache__":
-            shutil.rmtree(os.path.join(HERE, name))
-    for name, case in CASES.items():
-        folder = os.path.join(HERE, name)
-        if os.path.isdir(folder):
-            shutil.rmtree(folder)
-        if case["data"] is not None:
-            write(os.path.join(folder, "in", DATA), case["data"])
-        if case.get("old") is not None:
-            write(os.path.join(folder, "in", RESULT), case["old"])
-        if case.get("unopenable"):
-            write(os.path.join(folder, "unopenable"), "".join(n + "\n" for n in case["unopenable"]))
-        if "values" in case:
-            r = size(case["values"])
-            if case["check"] is not None:
-                assert case["check"](r), name
-            write(os.path.join(folder, "out", "console"), console_text(report(r, False)))
-            write(os.path.join(folder, "out", RESULT), file_text(report(r, True)))
-        else:
-            console = case["console"]
-            write(os.path.join(folder, "out", "console"),
-                  console if console.endswith("\n") else console + "\n")
-            if case["result"] is not None:
-                write(os.path.join(folder, "out", RESULT), case["result"])
-            if case["exit"]:
-                write(os.path.join(folder, "exit"), "%d\n" % case["exit"])
-        # out/ must exist even when nothing but the console is expected.
-        os.makedirs(os.path.join(folder, "out"), exist_ok=True)
-    print("derived %d cases" % len(CASES))
-
-
 if __name__ == "__main__":
-    main()
+    write_cases(HERE, CASES)

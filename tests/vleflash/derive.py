@@ -12,12 +12,12 @@ the same files again.
 
 import math
 import os
-import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
+from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
 from refcalc import F, I, add, div, f, mul, sub  # noqa: E402
 
 DATA = "DATA102.DAT"
@@ -48,12 +48,12 @@ def data_file(temp, pres, ncomp, comps, notes=None):
     """The data file: temperature, pressure, count, then one line per component
     (flow, K value), each line with an optional remark."""
     notes = notes or {}
-    lines = [f"{temp}      {notes.get('temp', 'flash temperature, deg F')}",
-             f"{pres}      {notes.get('pres', 'flash pressure, psia')}",
-             f"{ncomp}      {notes.get('ncomp', 'components')}"]
+    rows = [f"{temp}      {notes.get('temp', 'flash temperature, deg F')}",
+            f"{pres}      {notes.get('pres', 'flash pressure, psia')}",
+            f"{ncomp}      {notes.get('ncomp', 'components')}"]
     for m, k in comps:
-        lines.append(f"{m}, {k}")
-    return "".join(line + "\n" for line in lines)
+        rows.append(f"{m}, {k}")
+    return lines(*rows)
 
 
 # --- the calculation, in 32-bit arithmetic ------------------------------
@@ -124,7 +124,7 @@ def report(temp, pres, M, K, N, rlvnew):
     result = ["", title + " psia", "*" * 80, "", head1, fil_head2, "-" * 80] + rows + \
         ["-" * 80, total, "-" * 80]
     assert len(con_head2) == 78 and len(fil_head2) == 80
-    return "".join(x + "\n" for x in console), TITLE + "".join(x + "\r\n" for x in result)
+    return lines(*console), TITLE + lines(*result, eol=CRLF)
 
 
 def run(temp, pres, comps):
@@ -157,7 +157,7 @@ def run(temp, pres, comps):
 
 # --- the cases -------------------------------------------------------------
 
-EXAMPLE = os.path.join(HERE, "..", "..", "examples", "vleflash", DATA)
+EXAMPLE = read_example("vleflash", DATA)
 EXAMPLE_COMPS = [("50.0", "3.6"), ("20.0", "0.95"), ("15.0", "0.38"), ("5.0", "0.19"),
                  ("6.0", "0.14"), ("4.0", "0.045")]
 LARGE = [("10000.0", "4.0"), ("20000.0", "2.0"), ("30000.0", "0.9"), ("40000.0", "0.3")]
@@ -223,36 +223,14 @@ PHASE_CASES = {
 }
 
 
-def write_case(name, files_in, console, files_out, exit_code=0, unopenable=None):
-    case = os.path.join(HERE, name)
-    shutil.rmtree(case, ignore_errors=True)
-    os.makedirs(os.path.join(case, "out"))
-    if files_in:
-        os.makedirs(os.path.join(case, "in"))
-        for fname, content in files_in.items():
-            with open(os.path.join(case, "in", fname), "wb") as out:
-                out.write(content.encode("latin-1"))
-    with open(os.path.join(case, "out", "console"), "wb") as out:
-        out.write(console.encode("latin-1"))
-    for fname, content in files_out.items():
-        with open(os.path.join(case, "out", fname), "wb") as out:
-            out.write(content.encode("latin-1"))
-    if exit_code != 0:
-        with open(os.path.join(case, "exit"), "w") as out:
-            out.write(f"{exit_code}\n")
-    if unopenable:
-        with open(os.path.join(case, "unopenable"), "w") as out:
-            out.write("".join(n + "\n" for n in unopenable))
-
-
 def main():
     # The bundled example is the ordinary case: its component lines must hold
     # the values computed with here.
-    with open(EXAMPLE) as ex:
-        example_lines = ex.read().splitlines()
+    example_lines = EXAMPLE.splitlines()
     assert [tuple(line.replace(",", " ").split()[:2]) for line in example_lines[3:]] == EXAMPLE_COMPS
     assert [line.split()[0] for line in example_lines[:3]] == ["40.0", "300.0", "6"]
 
+    cases = {}
     for name, (temp, pres, comps, passes, check, old) in FLASH_CASES.items():
         console, result, got_passes, negative = run(temp, pres, comps)
         assert negative > 0 or check != "negative-step", name
@@ -274,15 +252,9 @@ def main():
             assert "*****" in console.splitlines()[6], name
         else:
             assert "NaN" not in console and "*" not in console.splitlines()[6], name
-        if name == "multicomponent":
-            with open(EXAMPLE) as ex:
-                data = ex.read()
-        else:
-            data = data_file(temp, pres, len(comps), comps)
-        files_in = {DATA: data}
-        if old:
-            files_in[RESULT] = OLD_RESULT
-        write_case(name, files_in, console, {RESULT: result})
+        data = EXAMPLE if name == "multicomponent" else data_file(temp, pres, len(comps), comps)
+        cases[name] = Case(inputs={DATA: data, RESULT: OLD_RESULT if old else None}, console=console,
+                           outputs={RESULT: result})
 
     # The two-component feed once more, written the way a hand-edited file may
     # be: CR LF line ends, TABs, remarks that hold numbers after the values a
@@ -295,37 +267,36 @@ def main():
             "\r\n"
             "  2.0  stream 7, 45 mols/h design\r\n"
             "5E1 0.5 7 8 9\r\n")
-    write_case("free-form-lines", {DATA: data}, console, {RESULT: result})
+    cases["free-form-lines"] = Case(inputs={DATA: data}, console=console, outputs={RESULT: result})
 
     for name, (temp, pres, comps, message, old) in PHASE_CASES.items():
         console, result, _, _ = run(temp, pres, comps)
         assert console == message, (name, console)
-        files_in = {DATA: data_file(temp, pres, len(comps), comps)}
-        if old:
-            files_in[RESULT] = OLD_RESULT
-        write_case(name, files_in, console, {RESULT: result})
+        cases[name] = Case(inputs={DATA: data_file(temp, pres, len(comps), comps),
+                                   RESULT: OLD_RESULT if old else None},
+                           console=console, outputs={RESULT: result})
 
     # A negative count reads no component line either.
-    write_case("count-negative", {DATA: data_file("80.0", "100.0", -3, [("50.0", "2.0")])},
-               ALL_LIQUID, {RESULT: TITLE})
+    cases["count-negative"] = Case(inputs={DATA: data_file("80.0", "100.0", -3, [("50.0", "2.0")])},
+                                   console=ALL_LIQUID, outputs={RESULT: TITLE})
 
     # Sixteen components: the sixteenth line ends the run through the boundary
     # report before anything is written; a new result file stays empty.
     sixteen = [(f"{i}.0", "1.5" if i % 2 else "0.5") for i in range(1, 17)]
-    write_case("count-16", {DATA: data_file("80.0", "100.0", 16, sixteen)}, BOUND_M_16,
-               {RESULT: ""}, exit_code=255)
+    cases["count-16"] = Case(inputs={DATA: data_file("80.0", "100.0", 16, sixteen)}, console=BOUND_M_16,
+                             outputs={RESULT: ""}, exit=255)
     # A count of 16 with only fifteen lines ends the same way, and an earlier
     # result file keeps its content.
-    write_case("count-16-fifteen-lines",
-               {DATA: data_file("80.0", "100.0", 16, sixteen[:15]), RESULT: OLD_RESULT},
-               BOUND_M_16, {}, exit_code=255)
+    cases["count-16-fifteen-lines"] = Case(
+        inputs={DATA: data_file("80.0", "100.0", 16, sixteen[:15]), RESULT: OLD_RESULT},
+        console=BOUND_M_16, exit=255)
 
     # No data file: the message only, and no result file appears.
-    write_case("no-data-file", {}, MISSING, {})
+    cases["no-data-file"] = Case(console=MISSING)
 
     # Values that cannot be read: the message, and the result file is opened
     # but not written (a new one is empty, an old one keeps its content).
-    write_case("empty-data-file", {DATA: ""}, BAD_VALUE, {RESULT: ""})
+    cases["empty-data-file"] = Case(inputs={DATA: ""}, console=BAD_VALUE, outputs={RESULT: ""})
     bad = {
         "count-with-decimal-point": data_file("80.0", "100.0", "2.0", [("50.0", "2.0"), ("50.0", "0.5")]),
         "letter-in-k-value": data_file("80.0", "100.0", 2, [("50.0", "2.0"), ("50.0", "O.5")]),
@@ -334,13 +305,15 @@ def main():
         "no-pressure": "80.0\n",
     }
     for name, data in bad.items():
-        write_case(name, {DATA: data, RESULT: OLD_RESULT}, BAD_VALUE, {})
+        cases[name] = Case(inputs={DATA: data, RESULT: OLD_RESULT}, console=BAD_VALUE)
 
     # A result file that cannot be opened is the run-time's fatal error.
-    write_case("result-file-unopenable",
-               {DATA: data_file("100.0", "50.0", 2, [("50.0", "2.0"), ("50.0", "0.5")])},
-               "*** run-time error in vleflash ***\ncannot open res102.res: Is a directory\n", {},
-               exit_code=255, unopenable=[RESULT])
+    cases["result-file-unopenable"] = Case(
+        inputs={DATA: data_file("100.0", "50.0", 2, [("50.0", "2.0"), ("50.0", "0.5")])},
+        console="*** run-time error in vleflash ***\ncannot open res102.res: Is a directory\n",
+        exit=255, unopenable=[RESULT])
+
+    write_cases(HERE, cases)
 
 
 if __name__ == "__main__":

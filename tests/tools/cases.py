@@ -1,0 +1,92 @@
+"""Writing the end-to-end case folders of a calculator.
+
+Each tests/<calculator>/derive.py works out what its cases expect and hands
+them here as a dict of Case values by name; this module lays out the folders
+that the end-to-end runner (tests/e2e/run_case.cpp) reads:
+
+    <case>/in/<file>      put in the empty working directory before the run
+    <case>/out/console    the console text the run must print
+    <case>/out/<file>     each file the run must leave new or changed
+    <case>/exit           the exit code, where it is not 0
+    <case>/unopenable     names made into directories, one a line
+
+Every file is written byte for byte as given: no newline translation, and text
+must be ASCII, as the reports and data files are.  Writing the cases again
+from the same script leaves the tree as it was.
+
+    sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+    from cases import Case, lines, write_cases
+"""
+
+import dataclasses
+import os
+import shutil
+
+# The repository's root, for the bundled examples.
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+CRLF = "\r\n"
+
+
+def lines(*texts, eol="\n"):
+    """The texts as lines, each one ended by eol."""
+    return "".join(text + eol for text in texts)
+
+
+@dataclasses.dataclass
+class Case:
+    """What one run is given and what it must give back.
+
+    inputs and outputs map file names to their content (str or bytes); an
+    input whose content is None is left out, so that an optional data file or
+    old result file can be named unconditionally."""
+
+    console: str
+    inputs: dict = dataclasses.field(default_factory=dict)
+    outputs: dict = dataclasses.field(default_factory=dict)
+    exit: int = 0
+    unopenable: tuple = ()
+
+
+def read_example(calculator, name):
+    """The bundled example data file examples/<calculator>/<name>, as stored."""
+    with open(os.path.join(ROOT, "examples", calculator, name), newline="") as fh:
+        return fh.read()
+
+
+def _write(path, content):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if isinstance(content, str):
+        content = content.encode("ascii")
+    with open(path, "wb") as fh:
+        fh.write(content)
+
+
+def write_case(folder, case):
+    """Lays out one case folder from nothing."""
+    shutil.rmtree(folder, ignore_errors=True)
+    for name, content in case.inputs.items():
+        if content is not None:
+            _write(os.path.join(folder, "in", name), content)
+    _write(os.path.join(folder, "out", "console"), case.console)
+    for name, content in case.outputs.items():
+        _write(os.path.join(folder, "out", name), content)
+    if case.exit != 0:
+        _write(os.path.join(folder, "exit"), "%d\n" % case.exit)
+    if case.unopenable:
+        _write(os.path.join(folder, "unopenable"), lines(*case.unopenable))
+
+
+def write_cases(here, cases):
+    """Writes every case of cases (name -> Case) as a folder below here.
+
+    A folder below here with an out/ folder is a case to the end-to-end tests:
+    one that is not among cases any more is removed, so that no case is left
+    behind that nothing derives."""
+    for name in sorted(os.listdir(here)):
+        folder = os.path.join(here, name)
+        if name not in cases and os.path.isdir(os.path.join(folder, "out")):
+            shutil.rmtree(folder)
+    for name, case in cases.items():
+        write_case(os.path.join(here, name), case)
+    print("%s: %d cases written" % (os.path.basename(os.path.abspath(here)), len(cases)))
