@@ -52,11 +52,11 @@ int main() {
     // without a usable pinch reports NaN counts rather than plausible ones.
     Real K = std::numeric_limits<float>::quiet_NaN();
 
-    if (OPEN(DATA, "DATA103.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F23);
         STOP();
     }
-    OPEN(RESULT, "RES103.RES");
+    OPEN(RESULT, RESULT_FILE);
 
     if (READ(DATA, ALPHA1, ALPHA2) != 0 || READ(DATA, XF, XD, XB) != 0 || READ(DATA, R) != 0) {
         WRITE(CONSOLE, F29);

@@ -29,9 +29,10 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 bool LineSource::fill() {
     if (fd_ < 0) return false;
-    if (buf_.size() < kChunk) buf_.resize(kChunk);
+    // Not filled with zeros first: the read fills what is used.
+    if (chunk_ == nullptr) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
     for (;;) {
-        const ssize_t n = ::read(fd_, buf_.data(), kChunk);
+        const ssize_t n = ::read(fd_, chunk_.get(), kChunk);
         if (n > 0) {
             pos_ = 0;
             len_ = static_cast<std::size_t>(n);
@@ -51,7 +52,7 @@ bool LineSource::next(std::string& line) {
     std::size_t taken = 0; // bytes of this record so far, carriage returns included
     for (;;) {
         if (pos_ == len_ && !fill()) break;
-        const char* start = buf_.data() + pos_;
+        const char* start = bytes() + pos_;
         const std::size_t avail = len_ - pos_;
         const void* nl = std::memchr(start, '\n', avail);
         const std::size_t n =

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,7 +36,7 @@ class LineSource {
     // The lines read from an open descriptor, which stays the caller's.
     explicit LineSource(int fd) : fd_(fd) {}
     // The lines of a text held in memory.
-    explicit LineSource(std::string content) : buf_(std::move(content)), len_(buf_.size()) {}
+    explicit LineSource(std::string content) : text_(std::move(content)), len_(text_.size()) {}
 
     LineSource(LineSource&&) = default;
     LineSource& operator=(LineSource&&) = default;
@@ -48,10 +49,13 @@ class LineSource {
 
   private:
     bool fill();
+    // The bytes of [pos_, len_): read from the descriptor, or the text.
+    const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
-    int fd_ = -1;     // -1: nothing more to read than what the buffer holds
-    std::string buf_; // bytes read and not yet taken: [pos_, len_)
-    std::size_t pos_ = 0;
+    int fd_ = -1;                   // -1: nothing more to read than the bytes hold
+    std::string text_;              // the text held in memory
+    std::unique_ptr<char[]> chunk_; // the last bytes read from the descriptor
+    std::size_t pos_ = 0;           // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
     bool ended_ = false;
 };

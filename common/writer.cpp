@@ -15,7 +15,14 @@ namespace {
 class Record {
   public:
     void put(std::string_view chars) {
-        if (col_ > text_.size()) text_.append(col_ - text_.size(), ' ');
+        if (col_ >= text_.size()) {
+            // At or past the end, the usual case: blanks for the columns
+            // skipped, then the characters.
+            text_.append(col_ - text_.size(), ' ');
+            text_.append(chars);
+            col_ += chars.size();
+            return;
+        }
         const std::size_t overlap = std::min(chars.size(), text_.size() - col_);
         text_.replace(col_, overlap, chars.substr(0, overlap));
         text_.append(chars.substr(overlap));

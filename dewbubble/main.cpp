@@ -14,11 +14,11 @@ int main() {
     Real TOTM = 0.0f;            // total of the compositions, the normalisation divisor
 
     static constexpr Format F23{"(6X,'DATA FILE DOES NOT EXIST')"};
-    if (OPEN(DATA, "DATA101.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F23);
         STOP();
     }
-    OPEN(RESULT, "RES101.res");
+    OPEN(RESULT, RESULT_FILE);
 
     // A value that cannot be read is reported in the result file only; the
     // console stays empty.

@@ -19,9 +19,13 @@ corpus=$PWD/build/fuzz/corpus
 findings=$PWD/build/fuzz/findings
 mkdir -p "$findings"
 
-declare -A data_file=(
-  [multifrac]=DATA104.DAT [dewbubble]=DATA101.DAT [vleflash]=DATA102.DAT [binstages]=DATA103.DAT
-  [valvetray]=DATA105.DAT [packtower]=DATA141.DAT [gasdryer]=DATA113.DAT)
+# Each calculator's data file, as the build names it.
+declare -A data_file=()
+calculators=()
+while read -r calc data result; do
+  data_file[$calc]=$data
+  calculators+=("$calc")
+done < build/fuzz/calculators.txt
 
 # The data files of one calculator, from its example and its end-to-end cases.
 data_files() {
@@ -33,7 +37,7 @@ fill_corpus() {
   mkdir -p "$dir"
   case $target in
     reader_fuzz)
-      for calc in "${!data_file[@]}"; do
+      for calc in "${calculators[@]}"; do
         for f in $(data_files "$calc"); do cp "$f" "$dir/$calc-$((n++))"; done
       done ;;
     editing_fuzz)
@@ -53,9 +57,7 @@ fill_corpus() {
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   targets=(reader_fuzz editing_fuzz)
-  for calc in multifrac dewbubble vleflash binstages valvetray packtower gasdryer; do
-    [ -x "$bin/${calc}_fuzz" ] && targets+=("${calc}_fuzz")
-  done
+  for calc in "${calculators[@]}"; do targets+=("${calc}_fuzz"); done
 fi
 
 status=0

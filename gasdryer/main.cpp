@@ -28,13 +28,13 @@ int main() {
     cres4 res4;
     cres5 res5;
 
-    if (OPEN(DATA, "DATA113.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, FNODATA);
         STOP();
     }
     // Opened before the reads: a bad data file leaves a new result file empty
     // and an old one as it was.
-    OPEN(RESULT, "RES114.RES");
+    OPEN(RESULT, RESULT_FILE);
 
     // One read per line group; the first that fails ends the run.
     if (READ(DATA, dry1.flow, dry1.p, dry1.t) != 0 ||

@@ -68,7 +68,7 @@ int main() {
     CompArray PERB{"PERB", NaN};   // the same in percent
     CompArray MB{"MB", NaN};       // moles in the bottoms
 
-    if (OPEN(DATA, "DATA104.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F22);
         STOP();
     }

@@ -90,7 +90,7 @@ void REPORT(const CFRAC& cfrac, const std::int32_t& NCOMP, const CompArray& F,
     lines(Copies::console(), cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2, TOTD,
           TOTB, RMIN, R, NT, Q);
     // An existing result file is replaced from its first record on.
-    OPEN(RESULT, "RES104.RES");
+    OPEN(RESULT, RESULT_FILE);
     OUTFIL(cfrac, NCOMP, F, ALPHA, PERD, MD, PERB, MB, HK, RLK, RHK, NMIN2, TOTD, TOTB, RMIN, R, NT,
            Q);
     CLOSE(RESULT);

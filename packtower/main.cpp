@@ -37,11 +37,11 @@ int main() {
     static constexpr Format F100{"(5X, 'DATA FILE DOES NOT EXIST')"};
     static constexpr Format F110{"(5X, 'ERROR MESSAGE IN THE DATA VALUE')"};
 
-    if (OPEN(DATA, "DATA141.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F100);
         STOP();
     }
-    OPEN(RESULT, "RES141.RES");
+    OPEN(RESULT, RESULT_FILE);
 
     // The problem.  A value left out of the data (a null value, or items after
     // a slash) stays 0.

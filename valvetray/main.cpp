@@ -16,11 +16,11 @@ int main() {
 
     Tower t;
 
-    if (OPEN(DATA, "DATA105.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F21);
         STOP();
     }
-    OPEN(RESULT, "RES105.RES");
+    OPEN(RESULT, RESULT_FILE);
 
     if (READ(DATA, t.vapf, t.liqf, t.rhol) != 0 || READ(DATA, t.rhov, t.foam, t.tres) != 0 ||
         READ(DATA, t.ts, t.sigma) != 0) {

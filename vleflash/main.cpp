@@ -29,11 +29,11 @@ int main() {
     Comp Y1{"Y1"}; // vapour mole fraction
     Real TOTL = 0.0f, TOTF = 0.0f, TOTV = 0.0f;
 
-    if (OPEN(DATA, "DATA102.DAT", Status::Old) != 0) {
+    if (OPEN(DATA, DATA_FILE, Status::Old) != 0) {
         WRITE(CONSOLE, F100);
         STOP();
     }
-    OPEN(RESULT, "res102.res");
+    OPEN(RESULT, RESULT_FILE);
 
     // Temperature, pressure and the component count, each on a line of its
     // own; then one line per component: feed flow, K value.

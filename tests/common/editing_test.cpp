@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -40,6 +42,59 @@ TEST(Editing, DigitStringIsCutNotRounded) {
     const rio::DigitString z = rio::digits_of(-0.0f);
     EXPECT_EQ(std::string(z.d, 8), "00000000");
     EXPECT_EQ(z.a, 0);
+}
+
+// Bit patterns whose digit strings are hard to get right.  The expected
+// strings are the first eight digits of the exact value m * 2^e written out
+// by Python's decimal module (precision 200), independently of digits_of.
+struct DigitCase {
+    std::uint32_t bits;
+    const char* digits;
+    int a;
+};
+
+TEST(Editing, DigitStringOfHardValues) {
+    const DigitCase cases[] = {
+        // Both ends of the range: subnormals, the smallest normal, the top
+        // power of two and the largest float.
+        {0x00000001, "14012984", -44}, // 2^-149
+        {0x007fffff, "11754942", -37}, // the largest subnormal
+        {0x00800000, "11754943", -37}, // 2^-126
+        {0x7f000000, "17014118", 39},  // 2^127
+        {0x7f7fffff, "34028234", 39},  // (2^24 - 1) 2^104
+        // Fewer than eight digits, zeros appended; exact powers of ten.
+        {0x3e000000, "12500000", 0},  // 0.125
+        {0x3f800000, "10000000", 1},  // 1
+        {0x41200000, "10000000", 2},  // 10
+        {0x501502f9, "10000000", 11}, // 1e10
+        // Just below a power of ten: the exponent must not move up.
+        {0x3f7fffff, "99999994", 0}, // 0.99999994039...
+        {0x411fffff, "99999990", 1}, // 9.99999904632...
+        {0x3dcccccd, "10000000", 0}, // 0.100000001490...
+        // Eight digits and more as integers; around 2^24 and 2^64.
+        {0x4b7fffff, "16777215", 8},  // 2^24 - 1
+        {0x4b800000, "16777216", 8},  // 2^24
+        {0x42800000, "64000000", 2},  // 64
+        {0x42ffffff, "12799999", 3},  // 127.999992370...
+        {0x5f7fffff, "18446742", 20}, // (2^24 - 1) 2^40, just below 2^64
+        {0x5f800000, "18446744", 20}, // 2^64
+        // Long runs of 9s or 0s after the eighth digit: the cut keeps D8.
+        {0x034007f9, "56432880", -36}, // 5643288099999999862...e-37
+        {0x372fc14f, "10475820", -4},  // 1047582099999999962...e-5
+        {0x62cde861, "18991635", 22},  // 1899163599999999914...e+21
+        {0x06f79a70, "93137999", -34}, // 9313799900000000009...e-35
+        {0x1040247d, "37893433", -28}, // 3789343300000000059...e-29
+        {0x308fb689, "10456499", -8},  // 1045649900000000079...e-9
+        {0x5f1fd92d, "11518287", 20},  // 11518287000000004096
+        {0x70a70c00, "41358803", 30},  // 4135880300000000016...e+29
+    };
+    for (const DigitCase& c : cases) {
+        for (const float x : {std::bit_cast<float>(c.bits), -std::bit_cast<float>(c.bits)}) {
+            const rio::DigitString ds = rio::digits_of(x);
+            EXPECT_EQ(std::string(ds.d, 8), c.digits) << std::hex << c.bits;
+            EXPECT_EQ(ds.a, c.a) << std::hex << c.bits;
+        }
+    }
 }
 
 struct RealCase {

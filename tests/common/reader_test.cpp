@@ -269,12 +269,12 @@ TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
     for (const std::size_t n : lengths) {
         std::string line(n, 'x');
         for (std::size_t i = 0; i < n; i += 997) line[i] = static_cast<char>('0' + i % 10);
-        content += line;
+        // A carriage return inside a line, too.
+        content += n > 10 ? line.substr(0, 10) + "\r" + line.substr(10) : line;
         expected.push_back(line);
         if (n == 65534) content += '\r';
         content += n == 3 ? "\r\n" : "\n";
     }
-    content.insert(10, "\r");
     content += "unfinished";
 
     FileSource file(content);
