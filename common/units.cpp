@@ -133,8 +133,8 @@ int open_old(const std::string& name) {
     // Not blocking in the open, which a pipe without a writer would do; the
     // reads themselves wait.
     int fd = open_file(name, O_RDONLY | O_NONBLOCK);
-    struct stat a {
-    }, b{};
+    struct stat a {};
+    struct stat b {};
     if (fd >= 0 && (::fstat(rw, &a) != 0 || ::fstat(fd, &b) != 0 || a.st_dev != b.st_dev ||
                     a.st_ino != b.st_ino)) {
         // The name no longer leads to the file that was checked.

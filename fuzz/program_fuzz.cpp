@@ -19,7 +19,7 @@
 //
 // The first input byte: bit 0 puts an old result file there first, bit 1
 // asks for the run with the failing console.
-#include "units.hpp"
+#include "run.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>
