@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace rio {
@@ -32,6 +33,10 @@ bool LineSource::fill() {
     // Not filled with zeros first: the read fills what is used.
     if (chunk_ == nullptr) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
     for (;;) {
+        // A named pipe whose writer has not come yet reads as ended; poll
+        // waits for the writer (and for its data, or its going).
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, -1) < 0 && errno == EINTR) continue;
         const ssize_t n = ::read(fd_, chunk_.get(), kChunk);
         if (n > 0) {
             pos_ = 0;

@@ -123,32 +123,55 @@ int open_file(const std::string& name, int flags) {
     return fd;
 }
 
+// Clears O_NONBLOCK, so that the reads wait; closes fd and gives -1 when it
+// cannot.
+int blocking(int fd) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the descriptor is the file that st describes: the name may have
+// been given to another file in between.
+bool same_file(int fd, const struct stat& st) {
+    struct stat now {};
+    return ::fstat(fd, &now) == 0 && now.st_dev == st.st_dev && now.st_ino == st.st_ino;
+}
+
 // Opens the data file.  It must open for reading and writing, as it always
 // has had to, but it is then read through a descriptor of its own that cannot
-// write it; the read-write one is closed at once.  A named pipe thus has no
-// writer but the one that feeds it, and its end of file is seen.
+// write it; the read-write one is closed at once.
+//
+// A named pipe is only checked for the permission to read and write it, and
+// opened for reading alone: a descriptor of ours that could write would keep
+// the pipe from ever ending.  The open does not wait for a writer; the reads
+// do (LineSource), so a writer that comes later is still read, and one that
+// has come and gone leaves what it wrote.
 int open_old(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+        if (::faccessat(AT_FDCWD, name.c_str(), R_OK | W_OK, AT_EACCESS) != 0) return -1;
+        const int fd = open_file(name, O_RDONLY | O_NONBLOCK);
+        if (fd >= 0 && !same_file(fd, st)) {
+            ::close(fd);
+            errno = ENOENT;
+            return -1;
+        }
+        return fd < 0 ? -1 : blocking(fd);
+    }
     const int rw = open_file(name, O_RDWR);
     if (rw < 0) return -1;
-    // Not blocking in the open, which a pipe without a writer would do; the
-    // reads themselves wait.
-    int fd = open_file(name, O_RDONLY | O_NONBLOCK);
-    struct stat a {};
-    struct stat b {};
-    if (fd >= 0 && (::fstat(rw, &a) != 0 || ::fstat(fd, &b) != 0 || a.st_dev != b.st_dev ||
-                    a.st_ino != b.st_ino)) {
-        // The name no longer leads to the file that was checked.
+    int fd = -1;
+    if (::fstat(rw, &st) == 0) fd = open_file(name, O_RDONLY | O_NONBLOCK);
+    if (fd >= 0 && !same_file(fd, st)) {
         ::close(fd);
         fd = -1;
         errno = ENOENT;
     }
-    if (fd >= 0) {
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-            ::close(fd);
-            fd = -1;
-        }
-    }
+    if (fd >= 0) fd = blocking(fd);
     const int err = errno;
     ::close(rw);
     errno = err;

@@ -27,6 +27,7 @@ enum class Env {
     ConsoleFull,     // standard output on /dev/full
     DataEndless,     // the data file a link to /dev/zero
     DataPipe,        // the data file a named pipe, fed the base's data and closed
+    DataPipeLate,    // the same, with a writer that comes after the program started
     ResultDiscarded, // the result file a link to /dev/null
     ResultFull,      // the result file a link to /dev/full
 };
@@ -64,10 +65,12 @@ const Program& program(const std::string& name) {
 }
 
 // Feeds a named pipe from a process of its own: it opens the pipe (which
-// waits for the reader), writes everything and closes it.
-pid_t feed_pipe(const fs::path& fifo, const std::string& content) {
+// waits for the reader), writes everything and closes it.  A late writer
+// first waits a fifth of a second.
+pid_t feed_pipe(const fs::path& fifo, const std::string& content, bool late) {
     const pid_t pid = ::fork();
     if (pid == 0) {
+        if (late) ::usleep(200000);
         const int fd = ::open(fifo.c_str(), O_WRONLY);
         if (fd < 0) ::_exit(1);
         std::size_t done = 0;
@@ -119,6 +122,7 @@ TEST_P(Environment, Runs) {
         break;
     case Env::DataEndless:
     case Env::DataPipe:
+    case Env::DataPipeLate:
         special = prog.data;
         break;
     case Env::ResultDiscarded:
@@ -136,8 +140,9 @@ TEST_P(Environment, Runs) {
         fs::create_symlink("/dev/zero", work / special);
         break;
     case Env::DataPipe:
+    case Env::DataPipeLate:
         ASSERT_EQ(::mkfifo((work / special).c_str(), 0644), 0);
-        feeder = feed_pipe(work / special, data);
+        feeder = feed_pipe(work / special, data, row.env == Env::DataPipeLate);
         break;
     case Env::ResultDiscarded:
         fs::create_symlink("/dev/null", work / special);
@@ -187,7 +192,7 @@ TEST_P(Environment, Runs) {
         if (name != special && expected_files.count(name) == 0)
             ADD_FAILURE() << "unexpected file " << name;
     }
-    if (row.env == Env::DataPipe) {
+    if (row.env == Env::DataPipe || row.env == Env::DataPipeLate) {
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(work / special)));
     } else if (!special.empty()) {
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / special)));
@@ -237,6 +242,10 @@ const Row kRows[] = {
     {"multifrac", "equil-example", Env::DataPipe, 0, ""},
     {"dewbubble", "twenty-pairs-one-line", Env::DataPipe, 0, ""},
     {"gasdryer", "ordinary", Env::DataPipe, 0, ""},
+    // A writer that comes only after the program has opened the pipe is
+    // waited for; one that writes nothing gives the end of the data.
+    {"packtower", "line-0.5", Env::DataPipeLate, 0, ""},
+    {"valvetray", "empty-data-file", Env::DataPipe, 0, ""},
     // A result file thrown away: the normal console report.
     {"valvetray", "spacing-24", Env::ResultDiscarded, 0, ""},
     {"multifrac", "equil-example", Env::ResultDiscarded, 0, ""},
@@ -251,12 +260,31 @@ const Row kRows[] = {
 };
 // clang-format on
 
+const char* env_name(Env env) {
+    switch (env) {
+    case Env::ConsoleClosed:
+        return "console_closed";
+    case Env::AllClosed:
+        return "all_closed";
+    case Env::ConsoleFull:
+        return "console_full";
+    case Env::DataEndless:
+        return "data_endless";
+    case Env::DataPipe:
+        return "data_pipe";
+    case Env::DataPipeLate:
+        return "data_pipe_late";
+    case Env::ResultDiscarded:
+        return "result_discarded";
+    case Env::ResultFull:
+        return "result_full";
+    }
+    return "?";
+}
+
 std::string row_name(const ::testing::TestParamInfo<Row>& info) {
-    static const char* const kEnv[] = {"console_closed", "all_closed", "console_full",
-                                       "data_endless",   "data_pipe",  "result_discarded",
-                                       "result_full"};
     std::string name = std::string(info.param.calculator) + "_" + info.param.base + "_" +
-                       kEnv[static_cast<int>(info.param.env)];
+                       env_name(info.param.env);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
