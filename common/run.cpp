@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include <unistd.h>
-
 namespace rio {
 
 namespace {
@@ -20,16 +18,6 @@ struct Run {
 Run& run() {
     static Run state;
     return state;
-}
-
-// Writes a text to standard error, as far as it can be written.
-void to_stderr(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(2, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
 }
 
 // The line on standard error that says the console output was lost.
@@ -58,7 +46,7 @@ void set_exit_handler(void (*handler)(int code)) {
 void STOP() {
     units::close_all();
     if (const int err = units::console_flush(); err != 0) {
-        to_stderr(console_failure(err));
+        units::error_text(console_failure(err));
         end_run(255);
     }
     end_run(0);
@@ -72,7 +60,7 @@ void fatal_error(std::string_view what) {
     units::console_text(text);
     const int err = units::console_flush();
     units::close_all_quietly();
-    if (err != 0) to_stderr(console_failure(err) + text);
+    if (err != 0) units::error_text(console_failure(err) + text);
     end_run(255);
 }
 

@@ -17,7 +17,7 @@ namespace rio {
 namespace {
 
 constexpr int kStdout = 1;
-constexpr int kStderr = 2; // the last of the standard descriptors
+constexpr int kStderr = 2; // standard error, the last of the standard descriptors
 
 // Output to a descriptor through a buffer of our own, so that a failure to
 // write is seen and kept instead of being lost in a library's buffer.  After
@@ -292,6 +292,13 @@ bool console_line_open() {
 int console_flush() {
     rt().console.flush();
     return rt().console.error();
+}
+
+void error_text(std::string_view text) {
+    Sink err;
+    err.attach(kStderr);
+    err.put(text);
+    err.flush();
 }
 
 void reset_console() {

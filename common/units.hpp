@@ -97,6 +97,9 @@ int console_flush();
 // The console of a new run: empty, nothing failed so far.
 void reset_console();
 
+// Text onto standard error, as far as it can be written.
+void error_text(std::string_view text);
+
 } // namespace units
 
 } // namespace rio
