@@ -1,25 +1,23 @@
 #include "mathlib.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace rio {
 
 namespace {
 
-float negative_nan() {
-    return -std::numeric_limits<float>::quiet_NaN();
-}
-float positive_nan() {
-    return std::numeric_limits<float>::quiet_NaN();
-}
+// The NaN of a negative base with a fractional exponent.
+constexpr float POSITIVE_NAN = std::bit_cast<float>(std::uint32_t{0x7FC00000u});
 
 } // namespace
 
 Real ALOG(Real r) {
     const float x = r;
     if (std::isnan(x)) return x;
-    if (x < 0.0f) return negative_nan();
+    if (x < 0.0f) return INVALID_NAN;
     return std::log(x);
 }
 
@@ -41,13 +39,14 @@ Real POWER(Real rx, Real ry) {
     // repeated multiplication would gather a rounding at every step.
     if (std::isfinite(y) && std::trunc(y) == y) return std::pow(x, y);
     if (x == 0.0f) return y > 0.0f ? 0.0f : std::numeric_limits<float>::infinity();
-    if (x < 0.0f) return positive_nan();
+    if (x < 0.0f) return POSITIVE_NAN;
     return std::pow(x, y);
 }
 
 Real SQRT(Real r) {
     const float x = r;
-    if (x < 0.0f) return negative_nan();
+    if (std::isnan(x)) return x;
+    if (x < 0.0f) return INVALID_NAN;
     return std::sqrt(x);
 }
 

@@ -2,18 +2,20 @@
 //
 // Each takes and gives a Real, so that its result meets the rest of a formula
 // under the same rule as any other value: of two NaN operands, the left one.
+// A NaN argument comes back as it went in, sign and all, and every NaN made
+// here is chosen by this code, not by the processor or the C library.
 #pragma once
 
 #include "real.hpp"
 
 namespace rio {
 
-// Natural logarithm: minus infinity for zero, NaN for NaN, and a NaN with its
-// sign bit set for a value below zero.
+// Natural logarithm: minus infinity for zero, and a NaN with its sign bit set
+// for a value below zero.
 Real ALOG(Real x);
 
 // Exponential: 0.0 for an argument below -87.9691 (the decimal value, which
-// no float equals), NaN for NaN.
+// no float equals).
 Real EXP(Real x);
 
 // x raised to the power y, by the first rule that fits:

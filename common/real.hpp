@@ -2,19 +2,24 @@
 // compute.
 //
 // Its arithmetic is that of float: each +, -, * and / rounds once to the
-// nearest 32-bit value, with no wider intermediate.  One thing is made
-// definite that float leaves to the compiler: when both operands are
-// not-a-number, the result is the NaN of the left operand as the formula is
-// written.  The processor passes on one of the two, but which one follows the
-// order in which the compiler placed the operands of a sum or a product, and
-// that order is its own choice; the sign of a NaN is printed, so the report
-// would depend on the build.  With one NaN operand the result is that NaN,
-// and an invalid operation (0/0, INF - INF) gives the NaN with its sign bit
-// set, whatever the order.
+// nearest 32-bit value, with no wider intermediate.  What float leaves to the
+// processor and the compiler is made definite here, since the sign of a NaN
+// is printed and the report must not depend on either:
+//   - two NaN operands give the left one as the formula is written (the
+//     compiler may swap the operands of a sum or a product);
+//   - one NaN operand gives that NaN, sign and all (some processors give
+//     their own default NaN instead);
+//   - an invalid operation on two numbers (0/0, INF - INF, 0 * INF) gives
+//     INVALID_NAN, the NaN with its sign bit set (the default NaN of some
+//     processors has it clear).
+// The choice is made only when the float result is a NaN, so numbers take
+// the processor's path unchanged.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 
 namespace rio {
 
@@ -39,11 +44,18 @@ class Real {
     float v_ = 0.0f;
 };
 
+// The NaN of an invalid operation: quiet, sign bit set, no payload.
+inline constexpr float INVALID_NAN = std::bit_cast<float>(std::uint32_t{0xFFC00000u});
+
 namespace detail {
 
 // The result of an operation on a and b whose float result is r.
-inline Real left_nan(float a, float b, float r) {
-    return std::isnan(a) && std::isnan(b) ? a : r;
+inline Real nan_rule(float a, float b, float r) {
+    if (!std::isnan(r)) [[likely]]
+        return r;
+    if (std::isnan(a)) return a;
+    if (std::isnan(b)) return b;
+    return INVALID_NAN;
 }
 
 template <class T>
@@ -59,28 +71,28 @@ template <class L, class R>
 requires detail::RealOperands<L, R>
 inline Real operator+(L a, R b) {
     const float x = a, y = b;
-    return detail::left_nan(x, y, x + y);
+    return detail::nan_rule(x, y, x + y);
 }
 
 template <class L, class R>
 requires detail::RealOperands<L, R>
 inline Real operator-(L a, R b) {
     const float x = a, y = b;
-    return detail::left_nan(x, y, x - y);
+    return detail::nan_rule(x, y, x - y);
 }
 
 template <class L, class R>
 requires detail::RealOperands<L, R>
 inline Real operator*(L a, R b) {
     const float x = a, y = b;
-    return detail::left_nan(x, y, x * y);
+    return detail::nan_rule(x, y, x * y);
 }
 
 template <class L, class R>
 requires detail::RealOperands<L, R>
 inline Real operator/(L a, R b) {
     const float x = a, y = b;
-    return detail::left_nan(x, y, x / y);
+    return detail::nan_rule(x, y, x / y);
 }
 
 inline Real operator-(Real a) {

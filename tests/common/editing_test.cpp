@@ -1,5 +1,6 @@
 #include "editing.hpp"
 #include "format.hpp"
+#include "real.hpp"
 #include "writer.hpp"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,8 @@ std::string I(std::int32_t v, int w) {
 
 float zero_over_zero() {
     volatile float z = 0.0f;
-    return z / z;
+    const rio::Real zero = z;
+    return zero / zero;
 }
 
 TEST(Editing, DigitStringIsCutNotRounded) {

@@ -26,7 +26,8 @@ TEST(Mathlib, LogarithmSpecialValues) {
     EXPECT_TRUE(std::isnan(ALOG(kNaN)));
     EXPECT_EQ(ALOG(1.0f), 0.0f);
     EXPECT_EQ(ALOG(kInf), kInf);
-    EXPECT_EQ(ALOG(2.0f), std::log(2.0f));
+    // ln 2 to the nearest float, found apart from the C library.
+    EXPECT_EQ(ALOG(2.0f), 0x1.62e430p-1f);
 }
 
 TEST(Mathlib, ExponentialUnderflowsToZeroBelowTheLimit) {
@@ -39,7 +40,8 @@ TEST(Mathlib, ExponentialUnderflowsToZeroBelowTheLimit) {
     const float above = std::nextafter(-87.9691f, 0.0f);
     EXPECT_EQ(above, -87.96909332275390625f);
     EXPECT_GT(EXP(above), 0.0f);
-    EXPECT_EQ(EXP(above), std::exp(above));
+    // e to that power, to the nearest float: a subnormal.
+    EXPECT_EQ(EXP(above), 0x1.0ffe30p-127f);
     EXPECT_EQ(EXP(0.0f), 1.0f);
     EXPECT_EQ(EXP(100.0f), kInf);
     EXPECT_TRUE(std::isnan(EXP(kNaN)));
@@ -71,9 +73,9 @@ TEST(Mathlib, PowerRulesInTheirOrder) {
     // A negative base with a fractional exponent: NaN with its sign bit clear.
     EXPECT_TRUE(nan_with_sign(POWER(-2.0f, 0.5f), false));
     EXPECT_TRUE(nan_with_sign(POWER(-kInf, 0.1f), false));
-    // Otherwise the library power.
-    EXPECT_EQ(POWER(2.0f, 0.5f), std::pow(2.0f, 0.5f));
-    EXPECT_EQ(POWER(10.0f, -1.6678f), std::pow(10.0f, -1.6678f));
+    // Otherwise x^y, to the nearest float (found apart from the C library).
+    EXPECT_EQ(POWER(2.0f, 0.5f), 0x1.6a09e6p+0f);
+    EXPECT_EQ(POWER(10.0f, -1.6678f), 0x1.60100cp-6f);
 }
 
 TEST(Mathlib, SquareRoot) {
@@ -81,6 +83,27 @@ TEST(Mathlib, SquareRoot) {
     EXPECT_TRUE(nan_with_sign(SQRT(-1.0f), true));
     EXPECT_EQ(SQRT(kInf), kInf);
     EXPECT_TRUE(std::signbit(SQRT(-0.0f)));
+}
+
+// A NaN argument comes back with its own sign, and every NaN the functions
+// make has the sign their rules give, whatever the processor's default NaN.
+TEST(Mathlib, NaNsOfBothSigns) {
+    for (const bool sign : {false, true}) {
+        const float nan = sign ? -kNaN : kNaN;
+        SCOPED_TRACE(sign ? "-NaN" : "NaN");
+        EXPECT_TRUE(nan_with_sign(ALOG(nan), sign));
+        EXPECT_TRUE(nan_with_sign(EXP(nan), sign));
+        EXPECT_TRUE(nan_with_sign(SQRT(nan), sign));
+        for (const float y : {2.0f, -2.0f, 0.5f, -0.5f, kInf})
+            EXPECT_TRUE(nan_with_sign(POWER(nan, y), sign)) << y;
+        for (const float x : {2.0f, -2.0f, 0.0f, kInf}) EXPECT_EQ(POWER(x, nan), 1.0f) << x;
+    }
+    for (const float x : {-1.0f, -kInf, -0x1p-149f}) {
+        EXPECT_TRUE(nan_with_sign(ALOG(x), true)) << x;
+        EXPECT_TRUE(nan_with_sign(SQRT(x), true)) << x;
+        EXPECT_TRUE(nan_with_sign(POWER(x, 0.5f), false)) << x;
+        EXPECT_TRUE(nan_with_sign(POWER(x, -1.5f), false)) << x;
+    }
 }
 
 } // namespace

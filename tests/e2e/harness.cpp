@@ -6,16 +6,38 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
+#include <vector>
+
+// In a cross build the programs are foreign: each is started with the
+// emulator in front of it, its command words separated by blanks.
+#ifndef E2E_EMULATOR
+#define E2E_EMULATOR ""
+#endif
 
 namespace e2e {
 
 namespace {
+
+// The command that runs program: the emulator's words, then the program.
+std::vector<std::string> command_for(const fs::path& program) {
+    std::vector<std::string> words;
+    std::string_view rest = E2E_EMULATOR;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (end > 0) words.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    words.push_back(program.string());
+    return words;
+}
 
 // Puts what the stream should be on descriptor fd, in the child.
 bool set_stream(int fd, Stream s, const fs::path& capture) {
@@ -46,6 +68,10 @@ Run run_program(const fs::path& program, const fs::path& work, const fs::path& s
                 const Streams& streams, int limit_seconds) {
     const fs::path out_path = scratch / "stdout";
     const fs::path err_path = scratch / "stderr";
+    std::vector<std::string> words = command_for(program);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -54,8 +80,7 @@ Run run_program(const fs::path& program, const fs::path& work, const fs::path& s
         if (!set_stream(0, streams.in, {}) || !set_stream(1, streams.out, out_path) ||
             !set_stream(2, streams.err, err_path))
             ::_exit(126);
-        const std::string name = program.filename().string();
-        ::execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
 
@@ -76,6 +101,10 @@ Run run_program(const fs::path& program, const fs::path& work, const fs::path& s
     if (streams.out == Stream::Captured) run.console = slurp(out_path);
     if (streams.err == Stream::Captured) run.errors = slurp(err_path);
     return run;
+}
+
+bool emulated() {
+    return std::string_view(E2E_EMULATOR).size() > 0;
 }
 
 std::string check_exit(const Run& run, int expected) {

@@ -37,6 +37,10 @@ struct Run {
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
                 const Streams& streams, int limit_seconds = 20);
 
+// True when the programs are foreign to this machine and run_program starts
+// them under an emulator (a cross build).
+bool emulated();
+
 // "" unless the run ended with the exit code expected; otherwise what went wrong.
 std::string check_exit(const Run& run, int expected);
 
