@@ -25,9 +25,9 @@ from refcalc import F, at, f  # noqa: E402
 
 # --- 32-bit arithmetic ------------------------------------------------------
 #
-# An operation on two NaNs passes on the left operand, sign included, as the
-# processor's add, subtract, multiply and divide do; the program keeps its
-# sums and products in the order written, so that holds for them as well.
+# An operation on two NaNs passes on the left operand, sign included, and the
+# program keeps its sums and products in the order written, so the left one
+# is the one the formula shows.
 
 add, sub, mul, div = rc.add, rc.sub, rc.mul, rc.div
 

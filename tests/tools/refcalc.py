@@ -5,9 +5,9 @@ print, used only to write the expected files of the end-to-end cases:
 
 - 32-bit float arithmetic: every +, -, *, / is done in double precision and
   rounded once to float, which gives the correctly rounded float result
-  (a double holds more than twice the bits of a float).  Division by zero and
-  invalid operations follow IEEE rules, with the default NaN of x86 (sign bit
-  set).
+  (a double holds more than twice the bits of a float).  Division by zero
+  follows IEEE rules.  A NaN operand passes on, the left one of two; an
+  invalid operation on two numbers gives the NaN with its sign bit set.
 - ALOG, EXP, POWER and SQRT with the special values the calculators use; the
   logarithm, exponential and power themselves come from the C library's
   logf, expf and powf, the same library the programs link against.
