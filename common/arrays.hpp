@@ -34,8 +34,6 @@ struct SourceLocation {
 
 template <class T, int Capacity> class Array {
   public:
-    static constexpr int capacity = Capacity;
-
     explicit constexpr Array(const char* name, T initial = T{}) : name_(name) {
         for (T& x : v_) x = initial;
     }
@@ -48,8 +46,6 @@ template <class T, int Capacity> class Array {
         check(i, at);
         return v_[i - 1];
     }
-
-    std::string_view name() const { return name_; }
 
   private:
     void check(std::int32_t i, const SourceLocation& at) const {

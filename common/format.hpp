@@ -68,8 +68,9 @@ class Format {
     }
 
   private:
-    // Reached only during constant evaluation, where it stops the build with
-    // the message in the compiler's diagnostic.
+    // Reached only during constant evaluation, where the call to a function
+    // that is not constexpr stops the build with the message in the
+    // compiler's diagnostic; it is declared and never defined.
     static void bad_format(const char* why);
 
     constexpr void fail(const char* why) const {

@@ -55,10 +55,6 @@ class Record {
 
 } // namespace
 
-void bad_write_list(const char*) {
-    std::abort();
-}
-
 std::string format_write(const Format& format, std::span<const Value> values,
                          std::string_view eol) {
     std::string out;

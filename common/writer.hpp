@@ -48,7 +48,8 @@ class Value {
 std::string format_write(const Format& format, std::span<const Value> values, std::string_view eol);
 
 // Reached only while a WRITE is checked during compilation, where the call
-// itself is the error, with the reason in the compiler's diagnostic.
+// itself is the error, with the reason in the compiler's diagnostic; it is
+// declared and never defined.
 void bad_write_list(const char* why);
 
 // The kinds of value a WRITE can give: an integer for I, a 32-bit real for F
