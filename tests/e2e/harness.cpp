@@ -43,7 +43,8 @@ bool set_stream(int fd, Stream s, const fs::path& capture) {
 } // namespace
 
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
-                const Streams& streams, int limit_seconds) {
+                const Streams& streams, int limit_seconds,
+                const std::function<void()>& in_child) {
     const fs::path out_path = scratch / "stdout";
     const fs::path err_path = scratch / "stderr";
     const auto start = std::chrono::steady_clock::now();
@@ -54,6 +55,7 @@ Run run_program(const fs::path& program, const fs::path& work, const fs::path& s
         if (!set_stream(0, streams.in, {}) || !set_stream(1, streams.out, out_path) ||
             !set_stream(2, streams.err, err_path))
             ::_exit(126);
+        if (in_child) in_child();
         const std::string name = program.filename().string();
         ::execl(program.c_str(), name.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
