@@ -63,14 +63,14 @@ class LineSource {
     // The bytes of [pos_, len_): read from the descriptor, or the text.
     const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
-    int fd_ = -1;                   // -1: nothing more to read than the bytes hold
-    std::string file_;              // the file on fd_, for on_failure_
-    ReadFailure on_failure_ = nullptr;
-    std::string text_;              // the text held in memory
-    std::unique_ptr<char[]> chunk_; // the last bytes read from the descriptor
-    std::size_t pos_ = 0;           // bytes not yet taken: [pos_, len_)
+    int fd_ = -1;                      // -1: nothing more to read than the bytes hold
+    std::string file_;                 // the file on fd_, for on_failure_
+    ReadFailure on_failure_ = nullptr; // told of a read of fd_ that fails
+    std::string text_;                 // the text held in memory
+    std::unique_ptr<char[]> chunk_;    // the last bytes read from the descriptor
+    std::size_t pos_ = 0;              // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
-    std::uint64_t taken_ = 0;
+    std::uint64_t taken_ = 0; // bytes taken by next(): [0, taken_)
     bool ended_ = false;
 };
 

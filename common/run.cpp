@@ -35,8 +35,11 @@ void tell_console_failure(int err) {
     fatal_error("out of memory");
 }
 
-// Every end of a run comes here, with every unit already closed.
+// Every end of a run comes here, with every unit already closed.  The run's
+// new-handler ends with it: a harness that goes on after the run (a fuzzer)
+// gets its allocation failures back.
 [[noreturn]] void end_run(int code) {
+    std::set_new_handler(nullptr);
     if (run().exit_handler != nullptr) run().exit_handler(code);
     std::exit(code);
 }
@@ -64,8 +67,7 @@ void STOP() {
 }
 
 void fatal_error(std::string_view what) {
-    const std::string_view text[] = {"*** run-time error in ", run().program, " ***\n", what,
-                                     "\n"};
+    const std::string_view text[] = {"*** run-time error in ", run().program, " ***\n", what, "\n"};
     if (units::console_line_open()) units::console_text("\n");
     for (const std::string_view piece : text) units::console_text(piece);
     const int err = units::console_flush();

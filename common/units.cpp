@@ -219,9 +219,9 @@ int open_result(const std::string& name) {
     return open_file(name, O_RDWR | O_CREAT);
 }
 
-// The open unit whose file is the one that st describes, or 0.  Two
-// units on one file (a result file that is a link to the data file, or the
-// other way round) would let the writes of one destroy what the other reads.
+// The open unit whose file is the one that st describes, or 0.  Two units on
+// one file (a result file that is a link to the data file, or the other way
+// round) would let the writes of one destroy what the other reads.
 // A character device (a terminal, /dev/null) holds no data and may be open on
 // any number of units.
 int connected_unit(const struct stat& st) {
@@ -237,8 +237,8 @@ int connected_unit(const struct stat& st) {
 constexpr int kNoSuchUnit = -1;
 
 // 0 when done; otherwise the errno of the failed open (or kNoSuchUnit), with
-// why saying what failed.  A file that is already connected to another unit is the run-time's
-// fatal error, whether or not the OPEN has an error branch.
+// why saying what failed.  A file that is already connected to another unit
+// is the run-time's fatal error, whether or not the OPEN has an error branch.
 int open_connection(int unit, std::string_view file, Status status, std::string& why) {
     Connection* c = connection(unit);
     if (c == nullptr) {

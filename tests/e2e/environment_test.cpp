@@ -44,36 +44,36 @@ namespace {
 using namespace e2e;
 
 enum class Env {
-    ConsoleClosed,   // standard output closed
-    AllClosed,       // standard input, output and error closed
-    ConsoleFull,     // standard output on /dev/full
-    DataEndless,     // the data file a link to /dev/zero
-    DataPipe,        // the data file a named pipe, fed the base's data and closed
-    DataPipeLate,    // the same, with a writer that comes after the program started
-    DataBlankLines,  // the data file a named pipe fed empty lines without end
-    ResultDiscarded, // the result file a link to /dev/null
-    ResultFull,      // the result file a link to /dev/full
-    ResultPipe,      // the result file a named pipe whose reader is there first
-    ResultPipeLate,  // the same, with a reader that comes after the program started
-    ResultLinksData, // the result file a symbolic link to the data file
-    DataLinksResult, // the data file a symbolic link to the result file, which holds the data
-    ResultHardLink,  // the result file a hard link to the data file
-    MemoryShort,     // a data line of 1 MB in an address space of 4000 KiB
-    DataReadOnly,    // the data file read-only to the user (nobody, when root runs the tests)
+    ConsoleClosed,     // standard output closed
+    AllClosed,         // standard input, output and error closed
+    ConsoleFull,       // standard output on /dev/full
+    DataEndless,       // the data file a link to /dev/zero
+    DataPipe,          // the data file a named pipe, fed the base's data and closed
+    DataPipeLate,      // the same, with a writer that comes after the program started
+    DataBlankLines,    // the data file a named pipe fed empty lines without end
+    ResultDiscarded,   // the result file a link to /dev/null
+    ResultFull,        // the result file a link to /dev/full
+    ResultPipe,        // the result file a named pipe whose reader is there first
+    ResultPipeLate,    // the same, with a reader that comes after the program started
+    ResultLinksData,   // the result file a symbolic link to the data file
+    DataLinksResult,   // the data file a symbolic link to the result file, which holds the data
+    ResultHardLink,    // the result file a hard link to the data file
+    MemoryShort,       // a data line of 1 MB in an address space of 4000 KiB
+    DataReadOnly,      // the data file read-only to the user (nobody, when root runs the tests)
     DataReadOnlyMount, // the data file on a read-only mount
-    OneDescriptor,   // one descriptor left beside the standard streams
-    DataUnreadable,  // the data file a link to /proc/self/mem: its read fails with EIO
-    DataCloseFails,  // the close of the data file's read-only descriptor fails with EIO
+    OneDescriptor,     // one descriptor left beside the standard streams
+    DataUnreadable,    // the data file a link to /proc/self/mem: its read fails with EIO
+    DataCloseFails,    // the close of the data file's read-only descriptor fails with EIO
 };
 
 struct Row {
     std::string calculator;
     std::string base; // the case folder tests/<calculator>/<base>
     Env env;
-    int exit;                  // the exit code expected
-    std::string errors;        // standard error expected; <n> stands for digits
+    int exit;                      // the exit code expected
+    std::string errors;            // standard error expected; <n> stands for digits
     std::string console_tail = ""; // what follows the base's console
-    bool base_console = true;  // false: console_tail is the whole console
+    bool base_console = true;      // false: console_tail is the whole console
 };
 
 struct Program {
@@ -99,8 +99,8 @@ const Program kPrograms[] = {
      "empty-data-file", false},
     {"packtower", PROGRAM_packtower, DATA_packtower, RESULT_packtower, "line-0.5",
      "last-line-without-line-feed", false},
-    {"gasdryer", PROGRAM_gasdryer, DATA_gasdryer, RESULT_gasdryer, "ordinary",
-     "no-final-line-feed", false},
+    {"gasdryer", PROGRAM_gasdryer, DATA_gasdryer, RESULT_gasdryer, "ordinary", "no-final-line-feed",
+     false},
 };
 
 const Program& program(const std::string& name) {
@@ -113,8 +113,7 @@ const Program& program(const std::string& name) {
 // waits for the reader), writes everything and closes it, or writes it again
 // and again until the reader goes.  A late writer first waits a fifth of a
 // second.
-pid_t feed_pipe(const fs::path& fifo, const std::string& content, bool late,
-                bool forever = false) {
+pid_t feed_pipe(const fs::path& fifo, const std::string& content, bool late, bool forever = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (late) ::usleep(200000);
@@ -464,8 +463,8 @@ TEST_P(Environment, Runs) {
         std::ofstream(data_path, std::ios::binary) << ordinary;
         expected_files[prog.data] = ordinary;
         if (row.env == Env::DataReadOnly) {
-            fs::permissions(data_path, fs::perms::owner_read | fs::perms::group_read |
-                                           fs::perms::others_read);
+            fs::permissions(data_path,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
             if (::geteuid() == 0) {
                 const passwd* nobody = ::getpwnam("nobody");
                 if (nobody == nullptr) GTEST_SKIP() << "no user nobody to run as";
@@ -650,14 +649,14 @@ std::vector<Row> all_rows() {
         const std::string fatal = "*** run-time error in " + name + " ***\n";
         const auto add = [&](const char* base, Env env, int exit, std::string errors = "",
                              std::string tail = "", bool base_console = true) {
-            rows.push_back({name, base, env, exit, std::move(errors), std::move(tail),
-                            base_console});
+            rows.push_back(
+                {name, base, env, exit, std::move(errors), std::move(tail), base_console});
         };
         // The result file and the data file are one file: refused at the
         // second open, before anything is written; a report already on the
         // console stays there.
-        const std::string same = fatal + "cannot open " + p.result + ": it is the file " +
-                                 p.data + ", which unit 3 has open\n";
+        const std::string same = fatal + "cannot open " + p.result + ": it is the file " + p.data +
+                                 ", which unit 3 has open\n";
         for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
             add(p.ordinary, env, 255, "", same, p.report_first);
         // A result file that is a named pipe: its reader gets the whole report,
@@ -731,7 +730,8 @@ const char* env_name(Env env) {
 }
 
 std::string row_name(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = info.param.calculator + "_" + info.param.base + "_" + env_name(info.param.env);
+    std::string name =
+        info.param.calculator + "_" + info.param.base + "_" + env_name(info.param.env);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;

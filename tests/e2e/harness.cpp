@@ -43,8 +43,7 @@ bool set_stream(int fd, Stream s, const fs::path& capture) {
 } // namespace
 
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
-                const Streams& streams, int limit_seconds,
-                const std::function<void()>& in_child) {
+                const Streams& streams, int limit_seconds, const std::function<void()>& in_child) {
     const fs::path out_path = scratch / "stdout";
     const fs::path err_path = scratch / "stderr";
     const auto start = std::chrono::steady_clock::now();
