@@ -391,6 +391,7 @@ TEST_P(Environment, Runs) {
     pid_t feeder = -1;
     pid_t reader = -1;
     const fs::path piped = root.path() / "piped"; // what the reader of a result pipe got
+    fs::path program_path = prog.path;
     std::function<void()> in_child;
     std::optional<CloseFailer> close_failer;
     std::string cannot; // why the row's environment cannot be made here
@@ -470,8 +471,14 @@ TEST_P(Environment, Runs) {
                 if (nobody == nullptr) GTEST_SKIP() << "no user nobody to run as";
                 const uid_t uid = nobody->pw_uid;
                 const gid_t gid = nobody->pw_gid;
-                in_child = [uid, gid, path = prog.path] {
-                    if (!become_nobody(uid, gid) || ::access(path, X_OK) != 0) ::_exit(kCannot);
+                // The build may lie where nobody cannot reach it: a copy of
+                // the program beside the working directory.
+                program_path = root.path() / prog.name;
+                fs::copy_file(prog.path, program_path);
+                fs::permissions(root.path(), fs::perms::others_exec, fs::perm_options::add);
+                in_child = [uid, gid, path = program_path.string()] {
+                    if (!become_nobody(uid, gid) || ::access(path.c_str(), X_OK) != 0)
+                        ::_exit(kCannot);
                 };
                 cannot = "the user nobody cannot run the programs here";
             }
@@ -502,7 +509,7 @@ TEST_P(Environment, Runs) {
         break;
     }
 
-    const e2e::Run run = run_program(prog.path, work, root.path(), streams, 10, in_child);
+    const e2e::Run run = run_program(program_path, work, root.path(), streams, 10, in_child);
     if (feeder > 0) {
         ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
         int status = 0;
