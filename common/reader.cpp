@@ -46,6 +46,7 @@ bool LineSource::fill() {
         if (n < 0 && errno == EINTR) continue;
         // The end of the file, or a device that cannot be read: no more lines
         // either way.
+        if (n < 0 && on_failure_ != nullptr) on_failure_(file_, errno);
         fd_ = -1;
         return false;
     }
@@ -54,7 +55,7 @@ bool LineSource::fill() {
 bool LineSource::next(std::string& line) {
     line.clear();
     if (ended_) return false;
-    std::size_t taken = 0; // bytes of this record so far, carriage returns included
+    std::size_t record = 0; // bytes of this record so far, carriage returns included
     for (;;) {
         if (pos_ == len_ && !fill()) break;
         const char* start = bytes() + pos_;
@@ -62,13 +63,15 @@ bool LineSource::next(std::string& line) {
         const void* nl = std::memchr(start, '\n', avail);
         const std::size_t n =
             nl == nullptr ? avail : static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-        if (n > kMaxRecord - taken) break;
-        taken += n;
+        if (n > kMaxRecord - record) break;
+        record += n;
         for (std::size_t i = 0; i < n; ++i)
             if (start[i] != '\r') line += start[i];
         pos_ += n;
+        taken_ += n;
         if (nl != nullptr) {
             ++pos_;
+            ++taken_;
             return true;
         }
     }
@@ -78,6 +81,7 @@ bool LineSource::next(std::string& line) {
 }
 
 bool ListRead::take_line() {
+    if (source_.taken() - start_ >= kMaxRead) return false;
     if (!source_.next(line_)) return false;
     pos_ = 0;
     started_ = true;

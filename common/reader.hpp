@@ -25,16 +25,23 @@ namespace rio {
 //
 // A record longer than kMaxRecord bytes ends the lines like the end of the
 // file, so that a data file that never ends (a device, an endless pipe) costs
-// bounded memory and time.  Once the lines have ended they stay ended.
+// bounded memory and time.  Once the lines have ended they stay ended.  A read
+// of the descriptor that fails ends them too; the one who opened it is told
+// why, since to a read statement it is only the end of the data.
 class LineSource {
   public:
     // Far above any real data line: lines of 100,000 characters still read.
     static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
 
+    // Told the name of the file and the errno of a read that failed.
+    using ReadFailure = void (*)(std::string_view file, int err);
+
     // No lines at all.
     LineSource() = default;
     // The lines read from an open descriptor, which stays the caller's.
     explicit LineSource(int fd) : fd_(fd) {}
+    LineSource(int fd, std::string file, ReadFailure on_failure)
+        : fd_(fd), file_(std::move(file)), on_failure_(on_failure) {}
     // The lines of a text held in memory.
     explicit LineSource(std::string content) : text_(std::move(content)), len_(text_.size()) {}
 
@@ -47,16 +54,23 @@ class LineSource {
     // True once next() has returned false.
     bool ended() const { return ended_; }
 
+    // The bytes taken by next() so far, line feeds and carriage returns
+    // included.
+    std::uint64_t taken() const { return taken_; }
+
   private:
     bool fill();
     // The bytes of [pos_, len_): read from the descriptor, or the text.
     const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
-    int fd_ = -1;                   // -1: nothing more to read than the bytes hold
-    std::string text_;              // the text held in memory
-    std::unique_ptr<char[]> chunk_; // the last bytes read from the descriptor
-    std::size_t pos_ = 0;           // bytes not yet taken: [pos_, len_)
+    int fd_ = -1;                      // -1: nothing more to read than the bytes hold
+    std::string file_;                 // the file on fd_, for on_failure_
+    ReadFailure on_failure_ = nullptr; // told of a read of fd_ that fails
+    std::string text_;                 // the text held in memory
+    std::unique_ptr<char[]> chunk_;    // the last bytes read from the descriptor
+    std::size_t pos_ = 0;              // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
+    std::uint64_t taken_ = 0; // bytes taken by next(): [0, taken_)
     bool ended_ = false;
 };
 
@@ -75,9 +89,16 @@ class LineSource {
 // unchanged; r*v stands for r copies of v and r* for r null values.  A read
 // fails at the end of the file or on a value its item cannot take; the items
 // already filled keep their new values, and nothing is read after a failure.
+//
+// One read passes over at most kMaxRead bytes of lines (empty ones, say) in
+// search of its values; then it fails as at the end of the file, so that an
+// endless supply of empty lines costs bounded time.
 class ListRead {
   public:
-    explicit ListRead(LineSource& source) : source_(source) {}
+    // Eight times the longest line.
+    static constexpr std::uint64_t kMaxRead = std::uint64_t{8} << 20;
+
+    explicit ListRead(LineSource& source) : source_(source), start_(source.taken()) {}
     ListRead(const ListRead&) = delete;
     ListRead& operator=(const ListRead&) = delete;
 
@@ -107,6 +128,7 @@ class ListRead {
     bool take_line();
 
     LineSource& source_;
+    std::uint64_t start_; // source_.taken() when the read began
     std::string line_;
     std::size_t pos_ = 0;
     bool started_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace rio {
@@ -20,13 +21,25 @@ Run& run() {
     return state;
 }
 
-// The line on standard error that says the console output was lost.
-std::string console_failure(int err) {
-    return run().program + ": cannot write to the console: " + std::strerror(err) + "\n";
+// The line on standard error that says the console output was lost, in
+// pieces, so that no memory is needed to write it.
+void tell_console_failure(int err) {
+    for (const std::string_view piece :
+         {std::string_view(run().program), std::string_view(": cannot write to the console: "),
+          std::string_view(std::strerror(err)), std::string_view("\n")})
+        units::error_text(piece);
 }
 
-// Every end of a run comes here, with every unit already closed.
+// The new-handler of a run: an allocation that fails ends the run.
+[[noreturn]] void out_of_memory() {
+    fatal_error("out of memory");
+}
+
+// Every end of a run comes here, with every unit already closed.  The run's
+// new-handler ends with it: a harness that goes on after the run (a fuzzer)
+// gets its allocation failures back.
 [[noreturn]] void end_run(int code) {
+    std::set_new_handler(nullptr);
     if (run().exit_handler != nullptr) run().exit_handler(code);
     std::exit(code);
 }
@@ -37,6 +50,7 @@ void begin_run(std::string_view program) {
     units::close_all_quietly();
     units::reset_console();
     run().program = std::string(program);
+    std::set_new_handler(out_of_memory);
 }
 
 void set_exit_handler(void (*handler)(int code)) {
@@ -46,22 +60,27 @@ void set_exit_handler(void (*handler)(int code)) {
 void STOP() {
     units::close_all();
     if (const int err = units::console_flush(); err != 0) {
-        units::error_text(console_failure(err));
+        tell_console_failure(err);
         end_run(255);
     }
     end_run(0);
 }
 
 void fatal_error(std::string_view what) {
-    std::string text = "*** run-time error in " + run().program + " ***\n";
-    text += what;
-    text += '\n';
+    const std::string_view text[] = {"*** run-time error in ", run().program, " ***\n", what, "\n"};
     if (units::console_line_open()) units::console_text("\n");
-    units::console_text(text);
+    for (const std::string_view piece : text) units::console_text(piece);
     const int err = units::console_flush();
     units::close_all_quietly();
-    if (err != 0) units::error_text(console_failure(err) + text);
+    if (err != 0) {
+        tell_console_failure(err);
+        for (const std::string_view piece : text) units::error_text(piece);
+    }
     end_run(255);
+}
+
+void report_cause(std::string_view file, int err) {
+    units::error_text(run().program + ": " + std::string(file) + ": " + std::strerror(err) + "\n");
 }
 
 void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,

@@ -22,8 +22,15 @@ void begin_run(std::string_view program);
 [[noreturn]] void STOP();
 
 // The run-time's fatal error: one console text naming the program, what failed
-// and why; every unit closed; exit code 255.
+// and why; every unit closed; exit code 255.  It allocates nothing of its own,
+// so it also ends a run that has run out of memory (begin_run makes that the
+// fate of every allocation that fails).
 [[noreturn]] void fatal_error(std::string_view what);
+
+// One line on standard error, "<program>: <file>: <the system's reason>", for
+// a failure whose error branch names a cause that may not be the true one (a
+// data file that is there but cannot be opened or read).
+void report_cause(std::string_view file, int err);
 
 // The array-boundary report: a subscript outside the bounds of an array.
 [[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array,

@@ -36,11 +36,30 @@ class Sink {
         if (buf_.size() >= kBuffer) flush();
     }
 
+    // Writes out what is buffered and then text, past the buffer: nothing is
+    // allocated, so the ends of a run that ran out of memory can use it.
+    void put_now(std::string_view text) {
+        flush();
+        write_all(text);
+    }
+
     // Writes out what is buffered; false once any write has failed.
     bool flush() {
+        write_all(buf_);
+        buf_.clear();
+        return error_ == 0;
+    }
+
+    // The errno of the first failure, 0 while there has been none.
+    int error() const { return error_; }
+
+  private:
+    static constexpr std::size_t kBuffer = 64 * 1024;
+
+    void write_all(std::string_view text) {
         std::size_t done = 0;
-        while (error_ == 0 && done < buf_.size()) {
-            const ssize_t n = ::write(fd_, buf_.data() + done, buf_.size() - done);
+        while (error_ == 0 && done < text.size()) {
+            const ssize_t n = ::write(fd_, text.data() + done, text.size() - done);
             if (n > 0) {
                 done += static_cast<std::size_t>(n);
             } else if (n < 0 && errno == EINTR) {
@@ -54,15 +73,7 @@ class Sink {
                 error_ = n < 0 ? errno : EIO;
             }
         }
-        buf_.clear();
-        return error_ == 0;
     }
-
-    // The errno of the first failure, 0 while there has been none.
-    int error() const { return error_; }
-
-  private:
-    static constexpr std::size_t kBuffer = 64 * 1024;
 
     int fd_ = -1;
     std::string buf_;
@@ -73,8 +84,11 @@ struct Connection {
     bool open = false;
     std::string file;
     int fd = -1;
+    bool writes = false;   // the descriptor can write (a failed close may lose records)
     bool regular = false;  // a regular file, whose old content the first record drops
     bool replaced = false; // the first record has been written
+    dev_t dev = 0;         // the file itself, whatever name it was opened by
+    ino_t ino = 0;
     Sink out;
     LineSource lines;
 };
@@ -186,39 +200,81 @@ bool close_connection(Connection& c) {
     const bool flushed = c.out.flush();
     const int err = c.out.error();
     c.out.attach(-1);
-    const bool closed = ::close(c.fd) == 0 || errno == EINTR;
+    // A descriptor that cannot write has nothing to lose at its close, so a
+    // failure there (an I/O error reported late) does not matter.
+    const bool closed = ::close(c.fd) == 0 || errno == EINTR || !c.writes;
     c.fd = -1;
     if (!flushed) errno = err;
     return flushed && closed;
 }
 
+// Opens the result file without changing it: its old content goes only when
+// the first record is written (write_values), so an open that is refused
+// because the file is already connected to another unit has damaged nothing.
+// A named pipe is opened for writing alone: the open waits for a reader, as a
+// shell's redirection does, and the reader gets every record.
+int open_result(const std::string& name) {
+    struct stat st {};
+    if (::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) return open_file(name, O_WRONLY);
+    return open_file(name, O_RDWR | O_CREAT);
+}
+
+// The open unit whose file is the one that st describes, or 0.  Two units on
+// one file (a result file that is a link to the data file, or the other way
+// round) would let the writes of one destroy what the other reads.
+// A character device (a terminal, /dev/null) holds no data and may be open on
+// any number of units.
+int connected_unit(const struct stat& st) {
+    if (S_ISCHR(st.st_mode)) return 0;
+    for (int unit = 1; unit < kUnits; ++unit) {
+        const Connection& c = rt().units[unit];
+        if (c.open && c.dev == st.st_dev && c.ino == st.st_ino) return unit;
+    }
+    return 0;
+}
+
+// What open_connection gives for a unit number that no file can have.
+constexpr int kNoSuchUnit = -1;
+
+// 0 when done; otherwise the errno of the failed open (or kNoSuchUnit), with
+// why saying what failed.  A file that is already connected to another unit
+// is the run-time's fatal error, whether or not the OPEN has an error branch.
 int open_connection(int unit, std::string_view file, Status status, std::string& why) {
     Connection* c = connection(unit);
     if (c == nullptr) {
         why = "unit " + std::to_string(unit) + " cannot be connected to a file";
-        return 1;
+        return kNoSuchUnit;
     }
     if (c->open) CLOSE(unit);
     const std::string name(file);
-    int fd = -1;
-    if (status == Status::Old) {
-        fd = open_old(name);
-    } else {
-        fd = open_file(name, O_RDWR);
-        if (fd < 0 && errno == ENOENT) fd = open_file(name, O_RDWR | O_CREAT | O_TRUNC);
-    }
+    const int fd = status == Status::Old ? open_old(name) : open_result(name);
     if (fd < 0) {
-        why = "cannot open " + name + ": " + reason(errno);
-        return 1;
+        const int err = errno;
+        why = "cannot open " + name + ": " + reason(err);
+        return err;
     }
     struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        why = "cannot open " + name + ": " + reason(err);
+        return err;
+    }
+    if (const int other = connected_unit(st); other != 0) {
+        ::close(fd);
+        fatal_error("cannot open " + name + ": it is the file " + rt().units[other].file +
+                    ", which unit " + std::to_string(other) + " has open");
+    }
     c->open = true;
     c->file = name;
     c->fd = fd;
-    c->regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    c->writes = status != Status::Old;
+    c->regular = S_ISREG(st.st_mode);
     c->replaced = false;
+    c->dev = st.st_dev;
+    c->ino = st.st_ino;
     c->out.attach(fd);
-    c->lines = status == Status::Old ? LineSource(fd) : LineSource();
+    c->lines = status == Status::Old ? LineSource(fd, name, report_cause) : LineSource();
     return 0;
 }
 
@@ -226,7 +282,11 @@ int open_connection(int unit, std::string_view file, Status status, std::string&
 
 int OPEN(int unit, std::string_view file, Status status) {
     std::string why;
-    return open_connection(unit, file, status, why);
+    const int err = open_connection(unit, file, status, why);
+    // The error branch says no more than that the file does not exist: a
+    // file that is there but cannot be opened gets its true reason as well.
+    if (err > 0 && err != ENOENT) report_cause(file, err);
+    return err == 0 ? 0 : 1;
 }
 
 void OPEN(int unit, std::string_view file) {
@@ -282,7 +342,9 @@ void close_all_quietly() {
 }
 
 void console_text(std::string_view text) {
-    console_out(text);
+    if (text.empty()) return;
+    rt().console.put_now(text);
+    rt().console_line_open = text.back() != '\n';
 }
 
 bool console_line_open() {
@@ -297,8 +359,7 @@ int console_flush() {
 void error_text(std::string_view text) {
     Sink err;
     err.attach(kStderr);
-    err.put(text);
-    err.flush();
+    err.put_now(text);
 }
 
 void reset_console() {

@@ -32,13 +32,18 @@ inline constexpr int DATA = 3;    // the data file
 enum class Status : std::uint8_t {
     Old,     // the file must exist and open for reading and writing; it is
              // then read through a descriptor that cannot write it
-    Unknown, // opened if it exists, created otherwise
+    Unknown, // opened if it exists, created otherwise; a named pipe is
+             // opened for writing only, and the open waits for its reader
 };
 
 // OPEN with an error branch: 0 when done, 1 on failure.  A file opened
 // without status keeps its old content until the first record is written to
 // it; that record replaces the whole old content of a regular file (a device
-// such as /dev/null is simply written).
+// such as /dev/null is simply written).  A file that is there but cannot be
+// opened adds its reason on standard error (report_cause).  A file that is
+// already open on another unit (the same file under another name) is the
+// run-time's fatal error, with or without an error branch; a character device
+// is no such file.
 [[nodiscard]] int OPEN(int unit, std::string_view file, Status status);
 
 // OPEN without an error branch: a failure is fatal.
@@ -82,12 +87,14 @@ template <std::size_t N> [[nodiscard]] int READ(int unit, const Format& format, 
 // What the start and the ends of a run (run.cpp) need of the units.
 namespace units {
 
-// Writes out and closes every unit, the first failure being fatal; or, on the
-// way out of a run that is already failing, closes them whatever happens.
+// Writes out and closes every unit, the first failure being fatal (a unit that
+// only reads cannot fail at its close); or, on the way out of a run that is
+// already failing, closes them whatever happens.
 void close_all();
 void close_all_quietly();
 
-// Text straight onto the console, as a WRITE leaves it.
+// Text straight onto the console after what is buffered, as a WRITE leaves
+// it; allocates nothing.
 void console_text(std::string_view text);
 // True when the last console record ended with a backslash.
 bool console_line_open();
@@ -97,7 +104,7 @@ int console_flush();
 // The console of a new run: empty, nothing failed so far.
 void reset_console();
 
-// Text onto standard error, as far as it can be written.
+// Text onto standard error, as far as it can be written; allocates nothing.
 void error_text(std::string_view text);
 
 } // namespace units

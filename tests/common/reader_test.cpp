@@ -196,6 +196,54 @@ TEST(FreeForm, NothingIsConsumedBeforeTheFirstItem) {
     EXPECT_EQ(x, 1.0f);
 }
 
+TEST(FreeForm, OneReadPassesOverABoundedAmountOfLines) {
+    // Lines before the value, counted in the bytes they take (a carriage
+    // return is dropped but counts): within the bound the read finds its
+    // value, past it the read fails as at the end of the file.  Lines of
+    // 1 KiB keep the test quick; the bound is a whole number of them.
+    const std::size_t bound = ListRead::kMaxRead;
+    const std::size_t lines = bound / 1024;
+    ASSERT_EQ(lines * 1024, bound);
+    // n lines of 1023 times c and a line feed, then last.
+    auto data = [](char c, std::size_t n, const std::string& last) {
+        std::string line(1023, c);
+        line += '\n';
+        std::string out;
+        out.reserve(line.size() * n + last.size());
+        for (std::size_t i = 0; i < n; ++i) out += line;
+        return out + last;
+    };
+    const struct {
+        char c;
+        std::size_t n;
+        const char* last;
+        int status;
+    } cases[] = {
+        {' ', lines - 1, "\n5\n", 0}, // bound - 1023 bytes
+        {' ', lines, "5\n", 1},
+        {'\r', lines - 1, "\r\n5\n", 0},
+        {'\r', lines, "5\n", 1},
+    };
+    for (const auto& c : cases) {
+        LineSource src(data(c.c, c.n, c.last));
+        float x = -7.0f;
+        ListRead rd(src);
+        rd(x);
+        EXPECT_EQ(rd.end(), c.status) << c.n << " lines before the value";
+        EXPECT_EQ(x, c.status == 0 ? 5.0f : -7.0f);
+    }
+    // Each read has a bound of its own.
+    LineSource src(data(' ', lines - 1, "1\n") + data(' ', lines - 1, "2\n"));
+    float a = 0, b = 0;
+    ListRead first(src);
+    first(a);
+    EXPECT_EQ(first.end(), 0);
+    ListRead second(src);
+    second(b);
+    EXPECT_EQ(second.end(), 0);
+    EXPECT_EQ(a + b, 3.0f);
+}
+
 TEST(FreeForm, NoItemIsFilledAfterAFailure) {
     LineSource src("1 x 3\n");
     float a = 0, b = 0, c = 0;

@@ -277,7 +277,9 @@ for name, text in BAD_VALUE.items():
 
 # The missing-file path: nothing is created or changed.
 CASES["no-data-file"] = Case(inputs={RESULT: OLD_RESULT}, console=MISSING_CONSOLE)
-CASES["data-file-is-directory"] = Case(unopenable=[DATA], console=MISSING_CONSOLE)
+# There but not a file: the same message, and the true reason on standard error.
+CASES["data-file-is-directory"] = Case(unopenable=[DATA], console=MISSING_CONSOLE,
+                                       errors=f"dewbubble: {DATA}: Is a directory\n")
 
 # A count above the capacity with twenty complete pairs: the test on M ends
 # the run before anything is written; an old result file keeps its content, a

@@ -1,6 +1,8 @@
 // The calculators in the environments that a shell script or a batch job can
 // give them: standard streams closed or full, a data file that never ends or
-// that is a named pipe, a result file that is a device.
+// that is a named pipe, a result file that is a device, a pipe or the data
+// file under another name, too little memory or too few descriptors, a data
+// file that is there but cannot be opened or read, and a close that fails.
 //
 // Each row runs the real program on the data of an end-to-end case (its base)
 // whose expected report was derived independently; the environment changes
@@ -10,35 +12,68 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstddef>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using namespace e2e;
 
 enum class Env {
-    ConsoleClosed,   // standard output closed
-    AllClosed,       // standard input, output and error closed
-    ConsoleFull,     // standard output on /dev/full
-    DataEndless,     // the data file a link to /dev/zero
-    DataPipe,        // the data file a named pipe, fed the base's data and closed
-    DataPipeLate,    // the same, with a writer that comes after the program started
-    ResultDiscarded, // the result file a link to /dev/null
-    ResultFull,      // the result file a link to /dev/full
+    ConsoleClosed,     // standard output closed
+    AllClosed,         // standard input, output and error closed
+    ConsoleFull,       // standard output on /dev/full
+    DataEndless,       // the data file a link to /dev/zero
+    DataPipe,          // the data file a named pipe, fed the base's data and closed
+    DataPipeLate,      // the same, with a writer that comes after the program started
+    DataBlankLines,    // the data file a named pipe fed empty lines without end
+    ResultDiscarded,   // the result file a link to /dev/null
+    ResultFull,        // the result file a link to /dev/full
+    ResultPipe,        // the result file a named pipe whose reader is there first
+    ResultPipeLate,    // the same, with a reader that comes after the program started
+    ResultLinksData,   // the result file a symbolic link to the data file
+    DataLinksResult,   // the data file a symbolic link to the result file, which holds the data
+    ResultHardLink,    // the result file a hard link to the data file
+    MemoryShort,       // a data line of 1 MB in an address space of 4000 KiB
+    DataReadOnly,      // the data file read-only to the user (nobody, when root runs the tests)
+    DataReadOnlyMount, // the data file on a read-only mount
+    OneDescriptor,     // one descriptor left beside the standard streams
+    DataUnreadable,    // the data file a link to /proc/self/mem: its read fails with EIO
+    DataCloseFails,    // the close of the data file's read-only descriptor fails with EIO
 };
 
 struct Row {
-    const char* calculator;
-    const char* base; // the case folder tests/<calculator>/<base>
+    std::string calculator;
+    std::string base; // the case folder tests/<calculator>/<base>
     Env env;
     int exit;                      // the exit code expected
-    const char* errors;            // standard error expected; <n> stands for digits
-    const char* console_tail = ""; // what follows the base's console (ResultFull)
+    std::string errors;            // standard error expected; <n> stands for digits
+    std::string console_tail = ""; // what follows the base's console
+    bool base_console = true;      // false: console_tail is the whole console
 };
 
 struct Program {
@@ -46,16 +81,26 @@ struct Program {
     const char* path;
     const char* data;
     const char* result;
+    const char* ordinary; // a base with a whole report
+    const char* ended;    // a base whose data end before the first read is done
+    bool report_first;    // the console report comes before the result file is opened
 };
 
 const Program kPrograms[] = {
-    {"multifrac", PROGRAM_multifrac, DATA_multifrac, RESULT_multifrac},
-    {"dewbubble", PROGRAM_dewbubble, DATA_dewbubble, RESULT_dewbubble},
-    {"vleflash", PROGRAM_vleflash, DATA_vleflash, RESULT_vleflash},
-    {"binstages", PROGRAM_binstages, DATA_binstages, RESULT_binstages},
-    {"valvetray", PROGRAM_valvetray, DATA_valvetray, RESULT_valvetray},
-    {"packtower", PROGRAM_packtower, DATA_packtower, RESULT_packtower},
-    {"gasdryer", PROGRAM_gasdryer, DATA_gasdryer, RESULT_gasdryer},
+    {"multifrac", PROGRAM_multifrac, DATA_multifrac, RESULT_multifrac, "equil-example",
+     "empty-data-file", true},
+    {"dewbubble", PROGRAM_dewbubble, DATA_dewbubble, RESULT_dewbubble, "dew-raise",
+     "empty-data-file", false},
+    {"vleflash", PROGRAM_vleflash, DATA_vleflash, RESULT_vleflash, "multicomponent",
+     "empty-data-file", false},
+    {"binstages", PROGRAM_binstages, DATA_binstages, RESULT_binstages, "usual",
+     "last-line-without-line-feed", false},
+    {"valvetray", PROGRAM_valvetray, DATA_valvetray, RESULT_valvetray, "spacing-24",
+     "empty-data-file", false},
+    {"packtower", PROGRAM_packtower, DATA_packtower, RESULT_packtower, "line-0.5",
+     "last-line-without-line-feed", false},
+    {"gasdryer", PROGRAM_gasdryer, DATA_gasdryer, RESULT_gasdryer, "ordinary", "no-final-line-feed",
+     false},
 };
 
 const Program& program(const std::string& name) {
@@ -65,24 +110,222 @@ const Program& program(const std::string& name) {
 }
 
 // Feeds a named pipe from a process of its own: it opens the pipe (which
-// waits for the reader), writes everything and closes it.  A late writer
-// first waits a fifth of a second.
-pid_t feed_pipe(const fs::path& fifo, const std::string& content, bool late) {
+// waits for the reader), writes everything and closes it, or writes it again
+// and again until the reader goes.  A late writer first waits a fifth of a
+// second.
+pid_t feed_pipe(const fs::path& fifo, const std::string& content, bool late, bool forever = false) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         if (late) ::usleep(200000);
         const int fd = ::open(fifo.c_str(), O_WRONLY);
         if (fd < 0) ::_exit(1);
-        std::size_t done = 0;
-        while (done < content.size()) {
-            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-            if (n <= 0) ::_exit(1);
-            done += static_cast<std::size_t>(n);
-        }
+        do {
+            std::size_t done = 0;
+            while (done < content.size()) {
+                const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+                if (n <= 0) ::_exit(1);
+                done += static_cast<std::size_t>(n);
+            }
+        } while (forever);
         ::_exit(::close(fd) == 0 ? 0 : 1);
     }
     return pid;
 }
+
+// Reads a named pipe to its end from a process of its own and keeps what it
+// read in the file keep.  A late reader first waits a fifth of a second.
+pid_t drain_pipe(const fs::path& fifo, const fs::path& keep, bool late) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (late) ::usleep(200000);
+        const int in = ::open(fifo.c_str(), O_RDONLY);
+        const int out = ::open(keep.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0) ::_exit(1);
+        char buf[4096];
+        for (ssize_t n; (n = ::read(in, buf, sizeof buf)) != 0;)
+            if (n < 0 || ::write(out, buf, static_cast<std::size_t>(n)) != n) ::_exit(1);
+        ::_exit(0);
+    }
+    return pid;
+}
+
+// Waits for a helper process, at most two seconds, then kills it; its status.
+int reap(pid_t pid) {
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+// The exit code of a program process whose environment could not be made
+// (in_child failed): the row is skipped.
+constexpr int kCannot = 125;
+
+// Fails the close of the data file's read-only descriptor with EIO, from
+// outside the program (a static program cannot be given a library in
+// between).  A seccomp filter in the program's process hands every close to
+// a supervisor thread here, which looks up what the descriptor is in /proc
+// and answers EIO for that one descriptor without closing it; every other
+// close goes through.
+class CloseFailer {
+  public:
+    explicit CloseFailer(fs::path data) : data_(std::move(data)) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sock_) != 0)
+            throw std::runtime_error("socketpair failed");
+        thread_ = std::thread([this] { supervise(); });
+    }
+    CloseFailer(const CloseFailer&) = delete;
+    CloseFailer& operator=(const CloseFailer&) = delete;
+    ~CloseFailer() {
+        finish();
+        ::close(sock_[0]);
+    }
+
+    // In the program's process, before it starts: installs the filter and
+    // hands its listener to the supervisor.  Allocates nothing.
+    bool install() const {
+        sock_filter code[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog prog{static_cast<unsigned short>(std::size(code)), code};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+        const long listener = ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER,
+                                        SECCOMP_FILTER_FLAG_NEW_LISTENER, &prog);
+        if (listener < 0) return false;
+        const int fd = static_cast<int>(listener);
+        char byte = 0;
+        iovec iov{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr msg{};
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        c->cmsg_level = SOL_SOCKET;
+        c->cmsg_type = SCM_RIGHTS;
+        c->cmsg_len = CMSG_LEN(sizeof(int));
+        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+        return ::sendmsg(sock_[1], &msg, 0) == 1;
+    }
+
+    // After the program has ended: waits for the supervisor; the number of
+    // closes it failed.
+    int finish() {
+        if (sock_[1] >= 0) {
+            ::close(sock_[1]); // a program that never sent its listener ends the wait
+            sock_[1] = -1;
+        }
+        if (thread_.joinable()) thread_.join();
+        return failed_;
+    }
+
+  private:
+    void supervise() {
+        const int listener = receive_listener();
+        if (listener < 0) return;
+        for (;;) {
+            pollfd p{listener, POLLIN, 0};
+            if (::poll(&p, 1, -1) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if ((p.revents & POLLIN) == 0) break; // the program has gone
+            seccomp_notif req{};
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &req) != 0) continue;
+            seccomp_notif_resp resp{};
+            resp.id = req.id;
+            if (is_data_read_only(req.pid, static_cast<int>(req.data.args[0]))) {
+                resp.error = -EIO;
+                ++failed_;
+            } else {
+                resp.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            }
+            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &resp);
+        }
+        ::close(listener);
+    }
+
+    int receive_listener() const {
+        char byte = 0;
+        iovec iov{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr msg{};
+        msg.msg_iov = &iov;
+        msg.msg_iovlen = 1;
+        msg.msg_control = control;
+        msg.msg_controllen = sizeof control;
+        if (::recvmsg(sock_[0], &msg, 0) != 1) return -1;
+        const cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        if (c == nullptr || c->cmsg_type != SCM_RIGHTS) return -1;
+        int fd = -1;
+        std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
+        return fd;
+    }
+
+    // True when the program's descriptor fd is the data file, opened for
+    // reading only.
+    bool is_data_read_only(pid_t pid, int fd) const {
+        const std::string proc = "/proc/" + std::to_string(pid);
+        std::error_code ec;
+        if (fs::read_symlink(proc + "/fd/" + std::to_string(fd), ec) != data_ || ec) return false;
+        std::istringstream info(slurp(proc + "/fdinfo/" + std::to_string(fd)));
+        for (std::string key, value; info >> key >> value;)
+            if (key == "flags:") return (std::stol(value, nullptr, 8) & O_ACCMODE) == O_RDONLY;
+        return false;
+    }
+
+    fs::path data_;
+    int sock_[2] = {-1, -1};
+    int failed_ = 0;
+    std::thread thread_;
+};
+
+// The user nobody, when root runs the tests: root may open any file.
+bool become_nobody(uid_t uid, gid_t gid) {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0;
+}
+
+// A private mount namespace in which dir is mounted again, read-only; the
+// working directory then moves onto that mount.
+bool mount_read_only(const char* dir) {
+    return ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount(dir, dir, nullptr, MS_BIND, nullptr) == 0 &&
+           ::mount(nullptr, dir, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0 &&
+           ::chdir(dir) == 0;
+}
+
+// The standard streams and one descriptor more.
+bool one_descriptor_left() {
+    ::close_range(3, ~0U, 0);
+    const rlimit lim{4, 4};
+    return ::setrlimit(RLIMIT_NOFILE, &lim) == 0;
+}
+
+bool address_space_kib(rlim_t kib) {
+    const rlimit lim{kib * 1024, kib * 1024};
+    return ::setrlimit(RLIMIT_AS, &lim) == 0;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 void PrintTo(const Row& row, std::ostream* os) {
     *os << row.calculator << '/' << row.base;
@@ -95,6 +338,8 @@ TEST_P(Environment, Runs) {
     const Program& prog = program(row.calculator);
     const fs::path base = fs::path(CASES_DIR) / row.calculator / row.base;
     ASSERT_TRUE(fs::is_directory(base)) << base;
+    if (row.env == Env::MemoryShort && kAddressSanitizer)
+        GTEST_SKIP() << "AddressSanitizer needs far more address space than the limit";
 
     const TempDir root;
     const fs::path work = root.path() / "work";
@@ -105,11 +350,11 @@ TEST_P(Environment, Runs) {
     auto expected_files = files_in(base / "in");
     for (auto& [name, content] : files_in(base / "out"))
         if (name != "console") expected_files[name] = content;
-    std::string expected_console = slurp(base / "out" / "console") + row.console_tail;
+    const std::string expected_console =
+        (row.base_console ? slurp(base / "out" / "console") : "") + row.console_tail;
 
     Streams streams;
     std::string special; // the file the environment replaced
-    pid_t feeder = -1;
     switch (row.env) {
     case Env::ConsoleClosed:
         streams.out = Stream::Closed;
@@ -123,43 +368,168 @@ TEST_P(Environment, Runs) {
     case Env::DataEndless:
     case Env::DataPipe:
     case Env::DataPipeLate:
+    case Env::DataBlankLines:
+    case Env::DataUnreadable:
         special = prog.data;
         break;
     case Env::ResultDiscarded:
     case Env::ResultFull:
+    case Env::ResultPipe:
+    case Env::ResultPipeLate:
         special = prog.result;
+        break;
+    default:
         break;
     }
     if (!special.empty()) {
         fs::remove(work / special);
         expected_files.erase(special);
     }
+    const fs::path data_path = work / prog.data;
+    const fs::path result_path = work / prog.result;
     const std::string data = slurp(base / "in" / prog.data);
+    pid_t feeder = -1;
+    pid_t reader = -1;
+    const fs::path piped = root.path() / "piped"; // what the reader of a result pipe got
+    fs::path program_path = prog.path;
+    std::function<void()> in_child;
+    std::optional<CloseFailer> close_failer;
+    std::string cannot; // why the row's environment cannot be made here
     switch (row.env) {
     case Env::DataEndless:
-        fs::create_symlink("/dev/zero", work / special);
+        fs::create_symlink("/dev/zero", data_path);
         break;
     case Env::DataPipe:
     case Env::DataPipeLate:
-        ASSERT_EQ(::mkfifo((work / special).c_str(), 0644), 0);
-        feeder = feed_pipe(work / special, data, row.env == Env::DataPipeLate);
+        ASSERT_EQ(::mkfifo(data_path.c_str(), 0644), 0);
+        feeder = feed_pipe(data_path, data, row.env == Env::DataPipeLate);
+        break;
+    case Env::DataBlankLines:
+        ASSERT_EQ(::mkfifo(data_path.c_str(), 0644), 0);
+        feeder = feed_pipe(data_path, std::string(64 * 1024, '\n'), false, true);
         break;
     case Env::ResultDiscarded:
-        fs::create_symlink("/dev/null", work / special);
+        fs::create_symlink("/dev/null", result_path);
         break;
     case Env::ResultFull:
-        fs::create_symlink("/dev/full", work / special);
+        fs::create_symlink("/dev/full", result_path);
+        break;
+    case Env::ResultPipe:
+    case Env::ResultPipeLate:
+        ASSERT_EQ(::mkfifo(result_path.c_str(), 0644), 0);
+        reader = drain_pipe(result_path, piped, row.env == Env::ResultPipeLate);
+        break;
+    case Env::ResultLinksData:
+    case Env::DataLinksResult:
+    case Env::ResultHardLink:
+        // The one file holds the data under both names, and must still
+        // hold them afterwards.
+        fs::remove(result_path);
+        if (row.env == Env::ResultLinksData) {
+            fs::create_symlink(prog.data, result_path);
+        } else if (row.env == Env::ResultHardLink) {
+            fs::create_hard_link(data_path, result_path);
+        } else {
+            fs::rename(data_path, result_path);
+            fs::create_symlink(prog.result, data_path);
+        }
+        expected_files[prog.result] = data;
+        break;
+    case Env::MemoryShort: {
+        // One data line of a million blanks: reading it needs about 1 MB
+        // more than the program's start.
+        const std::string line(1000000, ' ');
+        std::ofstream(data_path, std::ios::binary) << line << '\n';
+        expected_files[prog.data] = line + '\n';
+        // No record is written: an old result file keeps its content, and
+        // one that the base's run created stays empty.
+        const auto old = files_in(base / "in");
+        if (const auto it = old.find(prog.result); it != old.end()) {
+            expected_files[prog.result] = it->second;
+        } else if (expected_files.count(prog.result) != 0) {
+            expected_files[prog.result] = "";
+        }
+        in_child = [] {
+            if (!address_space_kib(4000)) ::_exit(kCannot);
+        };
+        cannot = "the address space cannot be limited";
+        break;
+    }
+    case Env::DataReadOnly:
+    case Env::DataReadOnlyMount:
+    case Env::OneDescriptor: {
+        // The base has no data file; the ordinary data is put there.
+        const std::string ordinary =
+            slurp(fs::path(CASES_DIR) / row.calculator / prog.ordinary / "in" / prog.data);
+        std::ofstream(data_path, std::ios::binary) << ordinary;
+        expected_files[prog.data] = ordinary;
+        if (row.env == Env::DataReadOnly) {
+            fs::permissions(data_path,
+                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+            if (::geteuid() == 0) {
+                const passwd* nobody = ::getpwnam("nobody");
+                if (nobody == nullptr) GTEST_SKIP() << "no user nobody to run as";
+                const uid_t uid = nobody->pw_uid;
+                const gid_t gid = nobody->pw_gid;
+                // The build may lie where nobody cannot reach it: a copy of
+                // the program beside the working directory.
+                program_path = root.path() / prog.name;
+                fs::copy_file(prog.path, program_path);
+                fs::permissions(root.path(), fs::perms::others_exec, fs::perm_options::add);
+                in_child = [uid, gid, path = program_path.string()] {
+                    if (!become_nobody(uid, gid) || ::access(path.c_str(), X_OK) != 0)
+                        ::_exit(kCannot);
+                };
+                cannot = "the user nobody cannot run the programs here";
+            }
+        } else if (row.env == Env::DataReadOnlyMount) {
+            in_child = [dir = work.string()] {
+                if (!mount_read_only(dir.c_str())) ::_exit(kCannot);
+            };
+            cannot = "no private read-only mount can be made here";
+        } else {
+            in_child = [] {
+                if (!one_descriptor_left()) ::_exit(kCannot);
+            };
+            cannot = "the descriptors cannot be limited";
+        }
+        break;
+    }
+    case Env::DataUnreadable:
+        fs::create_symlink("/proc/self/mem", data_path);
+        break;
+    case Env::DataCloseFails:
+        close_failer.emplace(fs::canonical(data_path));
+        in_child = [&failer = *close_failer] {
+            if (!failer.install()) ::_exit(kCannot);
+        };
+        cannot = "no seccomp user notification here";
         break;
     default:
         break;
     }
 
-    const e2e::Run run = run_program(prog.path, work, root.path(), streams, 10);
+    const e2e::Run run = run_program(program_path, work, root.path(), streams, 10, in_child);
     if (feeder > 0) {
         ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
         int status = 0;
         ::waitpid(feeder, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not read";
+        if (row.env != Env::DataBlankLines) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not read";
+        }
+    }
+    if (reader > 0) {
+        const int status = reap(reader);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not written";
+        const std::string want = slurp(base / "out" / prog.result);
+        EXPECT_EQ(slurp(piped), want) << "the reader of the pipe got\n"
+                                      << first_difference(want, slurp(piped));
+    }
+    const int closes_failed = close_failer ? close_failer->finish() : 0;
+    if (!run.hung && WIFEXITED(run.status) && WEXITSTATUS(run.status) == kCannot)
+        GTEST_SKIP() << cannot;
+    if (row.env == Env::DataCloseFails) {
+        EXPECT_EQ(closes_failed, 1) << "the close of the data file was not failed once";
     }
 
     EXPECT_EQ(check_exit(run, row.exit), "");
@@ -192,10 +562,28 @@ TEST_P(Environment, Runs) {
         if (name != special && expected_files.count(name) == 0)
             ADD_FAILURE() << "unexpected file " << name;
     }
-    if (row.env == Env::DataPipe || row.env == Env::DataPipeLate) {
+    switch (row.env) {
+    case Env::DataPipe:
+    case Env::DataPipeLate:
+    case Env::DataBlankLines:
+    case Env::ResultPipe:
+    case Env::ResultPipeLate:
         EXPECT_TRUE(fs::is_fifo(fs::symlink_status(work / special)));
-    } else if (!special.empty()) {
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / special)));
+        break;
+    case Env::ResultLinksData:
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(result_path)));
+        break;
+    case Env::DataLinksResult:
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data_path)));
+        break;
+    case Env::ResultHardLink:
+        EXPECT_TRUE(fs::equivalent(data_path, result_path));
+        break;
+    default:
+        if (!special.empty()) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / special)));
+        }
+        break;
     }
 }
 
@@ -260,6 +648,48 @@ const Row kRows[] = {
 };
 // clang-format on
 
+// The rows that every calculator runs, each on its own data.
+std::vector<Row> all_rows() {
+    std::vector<Row> rows(std::begin(kRows), std::end(kRows));
+    for (const Program& p : kPrograms) {
+        const std::string name = p.name;
+        const std::string fatal = "*** run-time error in " + name + " ***\n";
+        const auto add = [&](const char* base, Env env, int exit, std::string errors = "",
+                             std::string tail = "", bool base_console = true) {
+            rows.push_back(
+                {name, base, env, exit, std::move(errors), std::move(tail), base_console});
+        };
+        // The result file and the data file are one file: refused at the
+        // second open, before anything is written; a report already on the
+        // console stays there.
+        const std::string same = fatal + "cannot open " + p.result + ": it is the file " + p.data +
+                                 ", which unit 3 has open\n";
+        for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
+            add(p.ordinary, env, 255, "", same, p.report_first);
+        // A result file that is a named pipe: its reader gets the whole report,
+        // whether it came first or the program did.
+        add(p.ordinary, Env::ResultPipe, 0);
+        add(p.ordinary, Env::ResultPipeLate, 0);
+        // Empty lines without end: the first read passes over its share and
+        // fails as at the end of the data.
+        add(p.ended, Env::DataBlankLines, 0);
+        // Memory that runs out is the run-time error; the files are as when
+        // the data end at once.
+        add(p.ended, Env::MemoryShort, 255, "", fatal + "out of memory\n", false);
+        // A data file that is there but cannot be opened: the usual message,
+        // and the true reason on standard error.
+        const std::string cause = name + ": " + p.data + ": ";
+        add("no-data-file", Env::DataReadOnly, 0, cause + "Permission denied\n");
+        add("no-data-file", Env::DataReadOnlyMount, 0, cause + "Read-only file system\n");
+        add("no-data-file", Env::OneDescriptor, 0, cause + "Too many open files\n");
+        // A data file whose read fails: the usual message, and the reason.
+        add(p.ended, Env::DataUnreadable, 0, cause + "Input/output error\n");
+        // A failed close of a descriptor that only read loses nothing.
+        add(p.ordinary, Env::DataCloseFails, 0);
+    }
+    return rows;
+}
+
 const char* env_name(Env env) {
     switch (env) {
     case Env::ConsoleClosed:
@@ -278,18 +708,42 @@ const char* env_name(Env env) {
         return "result_discarded";
     case Env::ResultFull:
         return "result_full";
+    case Env::DataBlankLines:
+        return "data_blank_lines";
+    case Env::ResultPipe:
+        return "result_pipe";
+    case Env::ResultPipeLate:
+        return "result_pipe_late";
+    case Env::ResultLinksData:
+        return "result_links_data";
+    case Env::DataLinksResult:
+        return "data_links_result";
+    case Env::ResultHardLink:
+        return "result_hard_link";
+    case Env::MemoryShort:
+        return "memory_short";
+    case Env::DataReadOnly:
+        return "data_read_only";
+    case Env::DataReadOnlyMount:
+        return "data_read_only_mount";
+    case Env::OneDescriptor:
+        return "one_descriptor";
+    case Env::DataUnreadable:
+        return "data_unreadable";
+    case Env::DataCloseFails:
+        return "data_close_fails";
     }
     return "?";
 }
 
 std::string row_name(const ::testing::TestParamInfo<Row>& info) {
-    std::string name = std::string(info.param.calculator) + "_" + info.param.base + "_" +
-                       env_name(info.param.env);
+    std::string name =
+        info.param.calculator + "_" + info.param.base + "_" + env_name(info.param.env);
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Environment, ::testing::ValuesIn(kRows), row_name);
+INSTANTIATE_TEST_SUITE_P(Table, Environment, ::testing::ValuesIn(all_rows()), row_name);
 
 } // namespace

@@ -65,7 +65,7 @@ bool set_stream(int fd, Stream s, const fs::path& capture) {
 } // namespace
 
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
-                const Streams& streams, int limit_seconds) {
+                const Streams& streams, int limit_seconds, const std::function<void()>& in_child) {
     const fs::path out_path = scratch / "stdout";
     const fs::path err_path = scratch / "stderr";
     std::vector<std::string> words = command_for(program);
@@ -80,6 +80,7 @@ Run run_program(const fs::path& program, const fs::path& work, const fs::path& s
         if (!set_stream(0, streams.in, {}) || !set_stream(1, streams.out, out_path) ||
             !set_stream(2, streams.err, err_path))
             ::_exit(126);
+        if (in_child) in_child();
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }

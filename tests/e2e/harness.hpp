@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,9 +34,12 @@ struct Run {
 };
 
 // Runs program in work with the given streams and waits for it, at most
-// limit_seconds; scratch is a directory for the captured streams.
+// limit_seconds; scratch is a directory for the captured streams.  in_child,
+// when given, runs in the new process just before the program starts (to
+// limit it, say); it ends that process itself when it fails.
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
-                const Streams& streams, int limit_seconds = 20);
+                const Streams& streams, int limit_seconds = 20,
+                const std::function<void()>& in_child = {});
 
 // True when the programs are foreign to this machine and run_program starts
 // them under an emulator (a cross build).

@@ -11,6 +11,7 @@
 //                differs from in/ or is new; files of in/ not named here must
 //                be unchanged, and no other file may appear
 //   exit         the expected exit code (0 when absent)
+//   errors       the expected standard error (empty when absent)
 //   unopenable   names, one per line, made into directories in the working
 //                directory, so that no one (root included) can open them as files
 //
@@ -63,7 +64,9 @@ int main(int argc, char** argv) {
     } else if (!matches(expected_console, run.console)) {
         report << "console output differs\n" << first_difference(expected_console, run.console);
     }
-    if (!run.errors.empty()) report << "standard error is not empty:\n" << run.errors << "\n";
+    const std::string expected_errors = slurp(case_dir / "errors");
+    if (run.errors != expected_errors)
+        report << "standard error differs\n" << first_difference(expected_errors, run.errors);
 
     // What the working directory must hold: in/, overlaid by out/.
     auto expected_files = before;

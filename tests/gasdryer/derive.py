@@ -231,7 +231,9 @@ report_case("second-run", with_(flow="25", p="850", t="110"), old_result=OLD_REP
 
 # Runs that end without a report.
 CASES["no-data-file"] = Case(console=NO_DATA)
-CASES["data-file-unopenable"] = Case(unopenable=["DATA113.DAT"], console=NO_DATA)
+# There but not a file: the same message, and the true reason on standard error.
+CASES["data-file-unopenable"] = Case(unopenable=["DATA113.DAT"], console=NO_DATA,
+                                     errors="gasdryer: DATA113.DAT: Is a directory\n")
 # The last value is missing: read 5 meets the end of the file; the result
 # file was opened before the reads and stays empty.
 CASES["fourteen-values"] = Case(inputs={"DATA113.DAT": five_lines(ORDINARY).rsplit(" ", 1)[0] + "\n"},

@@ -247,7 +247,9 @@ CASES = {
     "bad-value-keeps-old-result": dict(data="30000 5000 0.075\n62.4 56 O.5 0.8\n",
                                        old_result=OLD_RESULT, fails=BAD_VALUE),
     "no-data-file": dict(data=None, fails=MISSING),
-    "data-file-unopenable": dict(data=None, unopenable="DATA141.DAT", fails=MISSING),
+    # There but not a file: the same message, and the true reason on standard error.
+    "data-file-unopenable": dict(data=None, unopenable="DATA141.DAT", fails=MISSING,
+                                 errors="packtower: DATA141.DAT: Is a directory\n"),
     "result-file-unopenable": dict(
         data=two_lines("8000", "6000", "0.09", "62.0", "40", "0.05", "0.9"),
         unopenable="RES141.RES", exit=255,
@@ -273,7 +275,8 @@ def derive(case):
         outputs = {"RES141.RES": lines(*report(r, "file"), eol=CRLF)}
     return Case(inputs={"DATA141.DAT": case["data"], "RES141.RES": case.get("old_result")},
                 console=console, outputs=outputs, exit=case.get("exit", 0),
-                unopenable=[case["unopenable"]] if "unopenable" in case else []), r
+                unopenable=[case["unopenable"]] if "unopenable" in case else [],
+                errors=case.get("errors", "")), r
 
 
 def main():

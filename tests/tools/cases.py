@@ -8,6 +8,7 @@ that the end-to-end runner (tests/e2e/run_case.cpp) reads:
     <case>/out/console    the console text the run must print
     <case>/out/<file>     each file the run must leave new or changed
     <case>/exit           the exit code, where it is not 0
+    <case>/errors         the standard error the run must print, where there is any
     <case>/unopenable     names made into directories, one a line
 
 Every file is written byte for byte as given: no newline translation, and text
@@ -46,6 +47,7 @@ class Case:
     outputs: dict = dataclasses.field(default_factory=dict)
     exit: int = 0
     unopenable: tuple = ()
+    errors: str = ""
 
 
 def read_example(calculator, name):
@@ -75,6 +77,8 @@ def write_case(folder, case):
         _write(os.path.join(folder, "exit"), "%d\n" % case.exit)
     if case.unopenable:
         _write(os.path.join(folder, "unopenable"), lines(*case.unopenable))
+    if case.errors:
+        _write(os.path.join(folder, "errors"), case.errors)
 
 
 def write_cases(here, cases):

@@ -169,12 +169,13 @@ def report_case(name, data, values, old=None, check=None):
                        outputs={RESULT: lines(*report(r, True), eol=CRLF)})
 
 
-def message_case(name, data, message, result=None, old=None, unopenable=(), exit_code=0):
+def message_case(name, data, message, result=None, old=None, unopenable=(), exit_code=0,
+                 errors=""):
     """A run that ends with a message (a line of its own where it has no line feed)."""
     CASES[name] = Case(inputs={DATA: data, RESULT: old},
                        console=message if message.endswith("\n") else message + "\n",
                        outputs={RESULT: result} if result is not None else {},
-                       exit=exit_code, unopenable=unopenable)
+                       exit=exit_code, unopenable=unopenable, errors=errors)
 
 
 for ts in ("12", "18", "24", "30"):
@@ -263,7 +264,10 @@ report_case("slash-ends-read", "50000 80000 45\n0.6 0.85 / 5\n24 20\n",
 
 # The failure paths.
 message_case("no-data-file", None, MISSING_FILE)
-message_case("data-file-unopenable", None, MISSING_FILE, unopenable=[DATA])
+# A data file that is there but cannot be opened: the same message, and the
+# true reason on standard error.
+message_case("data-file-unopenable", None, MISSING_FILE, unopenable=[DATA],
+             errors=f"valvetray: {DATA}: Is a directory\n")
 message_case("no-data-file-old-result", None, MISSING_FILE, old=OLD_RESULT)
 message_case("two-lines", "50000 80000 45\n0.6 0.85 5\n", BAD_VALUE, result=b"")
 message_case("two-lines-old-result", "50000 80000 45\n0.6 0.85 5\n", BAD_VALUE, old=OLD_RESULT)
