@@ -340,6 +340,11 @@ TEST_P(Environment, Runs) {
     ASSERT_TRUE(fs::is_directory(base)) << base;
     if (row.env == Env::MemoryShort && kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer needs far more address space than the limit";
+    // Rows that an emulated program cannot host; the native run has them.
+    if (row.env == Env::MemoryShort && emulated())
+        GTEST_SKIP() << "under an emulator the address-space limit falls on the emulator itself";
+    if (row.env == Env::DataCloseFails && emulated())
+        GTEST_SKIP() << "an emulated process cannot install the seccomp filter";
 
     const TempDir root;
     const fs::path work = root.path() / "work";
