@@ -223,11 +223,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     check(full_console >= 0, "cannot open /dev/full");
     saved_stderr = ::dup(2);
     check(saved_stderr >= 0, "cannot keep the standard error");
-    const int fd = ::open(EXAMPLE_DATA, O_RDONLY | O_CLOEXEC);
-    check(fd >= 0, "cannot open the bundled example");
-    example = contents(fd);
-    ::close(fd);
-    check(!example.empty(), "cannot read the bundled example");
+    example = contents(EXAMPLE_DATA);
+    check(example != "<none>" && !example.empty(), "cannot read the bundled example");
     // A sanitizer report goes to the fuzzer's standard error, even while the
     // program's standard error is captured.
     __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<std::intptr_t>(saved_stderr)));
