@@ -19,6 +19,13 @@ corpus=$PWD/build/fuzz/corpus
 findings=$PWD/build/fuzz/findings
 mkdir -p "$findings"
 
+# The program targets work in a directory of their own under TMPDIR, in
+# memory where there is room, and remove it at their end; a crash or a hang
+# skips that, so they get this directory, which goes with the script.
+scratch=$(mktemp -d -p /dev/shm calc-fuzz.XXXXXX 2>/dev/null || mktemp -d -p /tmp calc-fuzz.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+trap 'exit 130' INT TERM
+
 # Each calculator's data file, as the build names it.
 declare -A data_file=()
 calculators=()
@@ -64,7 +71,7 @@ status=0
 for target in "${targets[@]}"; do
   fill_corpus "$target"
   log=build/fuzz/$target.log
-  if "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  if TMPDIR=$scratch "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$findings/$target-" "$corpus/$target" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     printf '%-16s %12s executions, no finding\n' "$target" "$runs"
