@@ -172,6 +172,24 @@ constexpr int kCannot = 125;
 // and answers EIO for that one descriptor without closing it; every other
 // close goes through.
 class CloseFailer {
+    // One byte with room for one descriptor beside it (SCM_RIGHTS): how the
+    // program's process hands its listener to the supervisor.
+    struct DescriptorMessage {
+        DescriptorMessage() {
+            msg.msg_iov = &iov;
+            msg.msg_iovlen = 1;
+            msg.msg_control = control;
+            msg.msg_controllen = sizeof control;
+        }
+        DescriptorMessage(const DescriptorMessage&) = delete;
+        DescriptorMessage& operator=(const DescriptorMessage&) = delete;
+
+        char byte = 0;
+        iovec iov{&byte, 1};
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+        msghdr msg{};
+    };
+
   public:
     explicit CloseFailer(fs::path data) : data_(std::move(data)) {
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sock_) != 0)
@@ -200,20 +218,13 @@ class CloseFailer {
                                         SECCOMP_FILTER_FLAG_NEW_LISTENER, &prog);
         if (listener < 0) return false;
         const int fd = static_cast<int>(listener);
-        char byte = 0;
-        iovec iov{&byte, 1};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        msghdr msg{};
-        msg.msg_iov = &iov;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        DescriptorMessage m;
+        cmsghdr* c = CMSG_FIRSTHDR(&m.msg);
         c->cmsg_level = SOL_SOCKET;
         c->cmsg_type = SCM_RIGHTS;
         c->cmsg_len = CMSG_LEN(sizeof(int));
         std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
-        return ::sendmsg(sock_[1], &msg, 0) == 1;
+        return ::sendmsg(sock_[1], &m.msg, 0) == 1;
     }
 
     // After the program has ended: waits for the supervisor; the number of
@@ -254,16 +265,9 @@ class CloseFailer {
     }
 
     int receive_listener() const {
-        char byte = 0;
-        iovec iov{&byte, 1};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        msghdr msg{};
-        msg.msg_iov = &iov;
-        msg.msg_iovlen = 1;
-        msg.msg_control = control;
-        msg.msg_controllen = sizeof control;
-        if (::recvmsg(sock_[0], &msg, 0) != 1) return -1;
-        const cmsghdr* c = CMSG_FIRSTHDR(&msg);
+        DescriptorMessage m;
+        if (::recvmsg(sock_[0], &m.msg, 0) != 1) return -1;
+        const cmsghdr* c = CMSG_FIRSTHDR(&m.msg);
         if (c == nullptr || c->cmsg_type != SCM_RIGHTS) return -1;
         int fd = -1;
         std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
