@@ -1,0 +1,30 @@
+#!/bin/sh
+# The emulator of the Windows build: runs one Windows program under Wine.
+#
+#     cmake/wine-run.sh <wine-prefix> <program.exe> [argument...]
+#
+# The prefix is made and brought up once, under a lock, before the first
+# program runs in it, so that programs started in parallel (CTest's jobs) do not
+# race to create it.  Wine's own diagnostics are silenced so that standard error
+# holds only what the program writes.  The program's exit code is passed on.
+set -eu
+prefix=$1
+shift
+WINEPREFIX=$prefix
+WINEDEBUG=-all
+export WINEPREFIX WINEDEBUG
+wine=wine
+
+if [ ! -f "$prefix/.ready" ]; then
+    mkdir -p "$(dirname "$prefix")"
+    (
+        flock 9
+        if [ ! -f "$prefix/.ready" ]; then
+            "$wine" wineboot --init >/dev/null 2>&1
+            wineserver --wait
+            touch "$prefix/.ready"
+        fi
+    ) 9>"$prefix.lock"
+fi
+
+exec "$wine" "$@"
