@@ -1,14 +1,10 @@
 #include "reader.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
-#include <poll.h>
-#include <unistd.h>
 
 namespace rio {
 
@@ -29,27 +25,21 @@ constexpr std::size_t kChunk = 64 * 1024;
 } // namespace
 
 bool LineSource::fill() {
-    if (fd_ < 0) return false;
+    if (handle_ == sys::kNoHandle) return false;
     // Not filled with zeros first: the read fills what is used.
     if (chunk_ == nullptr) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
-    for (;;) {
-        // A named pipe whose writer has not come yet reads as ended; poll
-        // waits for the writer (and for its data, or its going).
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, -1) < 0 && errno == EINTR) continue;
-        const ssize_t n = ::read(fd_, chunk_.get(), kChunk);
-        if (n > 0) {
-            pos_ = 0;
-            len_ = static_cast<std::size_t>(n);
-            return true;
-        }
-        if (n < 0 && errno == EINTR) continue;
-        // The end of the file, or a device that cannot be read: no more lines
-        // either way.
-        if (n < 0 && on_failure_ != nullptr) on_failure_(file_, errno);
-        fd_ = -1;
-        return false;
+    sys::Error err = 0;
+    const std::ptrdiff_t n = sys::read(handle_, chunk_.get(), kChunk, err);
+    if (n > 0) {
+        pos_ = 0;
+        len_ = static_cast<std::size_t>(n);
+        return true;
     }
+    // The end of the file, or a file that cannot be read: no more lines
+    // either way.
+    if (n < 0 && on_failure_ != nullptr) on_failure_(file_, err);
+    handle_ = sys::kNoHandle;
+    return false;
 }
 
 bool LineSource::next(std::string& line) {

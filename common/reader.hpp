@@ -4,6 +4,7 @@
 
 #include "format.hpp"
 #include "real.hpp"
+#include "system.hpp"
 #include "text.hpp"
 
 #include <cstddef>
@@ -33,15 +34,15 @@ class LineSource {
     // Far above any real data line: lines of 100,000 characters still read.
     static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
 
-    // Told the name of the file and the errno of a read that failed.
-    using ReadFailure = void (*)(std::string_view file, int err);
+    // Told the name of the file and the system's code of a read that failed.
+    using ReadFailure = void (*)(std::string_view file, sys::Error err);
 
     // No lines at all.
     LineSource() = default;
-    // The lines read from an open descriptor, which stays the caller's.
-    explicit LineSource(int fd) : fd_(fd) {}
-    LineSource(int fd, std::string file, ReadFailure on_failure)
-        : fd_(fd), file_(std::move(file)), on_failure_(on_failure) {}
+    // The lines read from an open file, whose handle stays the caller's.
+    explicit LineSource(sys::Handle handle) : handle_(handle) {}
+    LineSource(sys::Handle handle, std::string file, ReadFailure on_failure)
+        : handle_(handle), file_(std::move(file)), on_failure_(on_failure) {}
     // The lines of a text held in memory.
     explicit LineSource(std::string content) : text_(std::move(content)), len_(text_.size()) {}
 
@@ -63,9 +64,9 @@ class LineSource {
     // The bytes of [pos_, len_): read from the descriptor, or the text.
     const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
-    int fd_ = -1;                      // -1: nothing more to read than the bytes hold
-    std::string file_;                 // the file on fd_, for on_failure_
-    ReadFailure on_failure_ = nullptr; // told of a read of fd_ that fails
+    sys::Handle handle_ = sys::kNoHandle; // none: nothing more to read than the bytes hold
+    std::string file_;                    // the file on handle_, for on_failure_
+    ReadFailure on_failure_ = nullptr;    // told of a read of handle_ that fails
     std::string text_;                 // the text held in memory
     std::unique_ptr<char[]> chunk_;    // the last bytes read from the descriptor
     std::size_t pos_ = 0;              // bytes not yet taken: [pos_, len_)

@@ -1,9 +1,8 @@
 #include "run.hpp"
 
+#include "system.hpp"
 #include "units.hpp"
 
-#include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 
@@ -23,10 +22,11 @@ Run& run() {
 
 // The line on standard error that says the console output was lost, in
 // pieces, so that no memory is needed to write it.
-void tell_console_failure(int err) {
+void tell_console_failure(sys::Error err) {
+    char buffer[sys::kReasonSize];
     for (const std::string_view piece :
          {std::string_view(run().program), std::string_view(": cannot write to the console: "),
-          std::string_view(std::strerror(err)), std::string_view("\n")})
+          sys::reason(err, buffer), std::string_view("\n")})
         units::error_text(piece);
 }
 
@@ -41,7 +41,7 @@ void tell_console_failure(int err) {
 [[noreturn]] void end_run(int code) {
     std::set_new_handler(nullptr);
     if (run().exit_handler != nullptr) run().exit_handler(code);
-    std::exit(code);
+    sys::end_process(code);
 }
 
 } // namespace
@@ -51,6 +51,7 @@ void begin_run(std::string_view program) {
     units::reset_console();
     run().program = std::string(program);
     std::set_new_handler(out_of_memory);
+    sys::start_console();
 }
 
 void set_exit_handler(void (*handler)(int code)) {
@@ -61,7 +62,7 @@ void STOP() {
     units::close_all();
     if (const int err = units::console_flush(); err != 0) {
         tell_console_failure(err);
-        end_run(255);
+        end_run(sys::error_exit_code());
     }
     end_run(0);
 }
@@ -76,11 +77,13 @@ void fatal_error(std::string_view what) {
         tell_console_failure(err);
         for (const std::string_view piece : text) units::error_text(piece);
     }
-    end_run(255);
+    end_run(sys::error_exit_code());
 }
 
-void report_cause(std::string_view file, int err) {
-    units::error_text(run().program + ": " + std::string(file) + ": " + std::strerror(err) + "\n");
+void report_cause(std::string_view file, sys::Error err) {
+    char buffer[sys::kReasonSize];
+    units::error_text(run().program + ": " + std::string(file) + ": " +
+                      std::string(sys::reason(err, buffer)) + "\n");
 }
 
 void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,

@@ -2,10 +2,12 @@
 // the array-boundary report.
 //
 // Every end closes every unit.  A run whose console could not be written
-// ends with exit code 255 and one line on standard error that names the
-// program and the reason, and a fatal error text that the console cannot
-// take follows that line there.
+// ends with the error exit code (255; -1 on Windows) and one line on standard
+// error that names the program and the reason, and a fatal error text that
+// the console cannot take follows that line there.
 #pragma once
+
+#include "system.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -18,11 +20,12 @@ namespace rio {
 void begin_run(std::string_view program);
 
 // The stop with a blank stop code: prints nothing, writes out and closes every
-// unit, exit code 0 (255 when the console could not be written).
+// unit, exit code 0 (the error exit code when the console could not be
+// written).
 [[noreturn]] void STOP();
 
 // The run-time's fatal error: one console text naming the program, what failed
-// and why; every unit closed; exit code 255.  It allocates nothing of its own,
+// and why; every unit closed; the error exit code.  It allocates nothing of its own,
 // so it also ends a run that has run out of memory (begin_run makes that the
 // fate of every allocation that fails).
 [[noreturn]] void fatal_error(std::string_view what);
@@ -30,7 +33,7 @@ void begin_run(std::string_view program);
 // One line on standard error, "<program>: <file>: <the system's reason>", for
 // a failure whose error branch names a cause that may not be the true one (a
 // data file that is there but cannot be opened or read).
-void report_cause(std::string_view file, int err);
+void report_cause(std::string_view file, sys::Error err);
 
 // The array-boundary report: a subscript outside the bounds of an array.
 [[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array,

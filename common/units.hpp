@@ -98,7 +98,8 @@ void close_all_quietly();
 void console_text(std::string_view text);
 // True when the last console record ended with a backslash.
 bool console_line_open();
-// Writes out the console; 0, or the errno of its first failure in this run.
+// Writes out the console; 0, or the system's code of its first failure in
+// this run.
 int console_flush();
 
 // The console of a new run: empty, nothing failed so far.

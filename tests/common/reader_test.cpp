@@ -1,5 +1,6 @@
 #include "format.hpp"
 #include "reader.hpp"
+#include "system.hpp"
 #include "text.hpp"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,24 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <vector>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -95,8 +109,8 @@ TEST(FreeForm, RealsAreRoundedThroughADouble) {
     const Reals r = read_reals("1.00000005960464477539062500000001\n", 1);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.items[0], 1.0f);
-    const Reals near = read_reals("1234.5678\n", 1);
-    EXPECT_EQ(near.items[0], 1234.5678f);
+    const Reals nearest = read_reals("1234.5678\n", 1);
+    EXPECT_EQ(nearest.items[0], 1234.5678f);
 }
 
 TEST(FreeForm, InfinityAndNaNWhateverFollows) {
@@ -288,23 +302,65 @@ TEST(LineModel, TabsExpandToMultiplesOfEightInATextField) {
     EXPECT_EQ(text_read("AB\tCD\n", true, 10), "AB        ");
 }
 
-// A data file on a descriptor, as a program reads it: written to a file of
-// its own and read back from the start.
+// A data file as a program reads it: written to a file of its own and opened
+// as the data file is.
 class FileSource {
   public:
-    explicit FileSource(const std::string& content) : fp_(std::tmpfile()) {
-        EXPECT_NE(fp_, nullptr);
-        EXPECT_EQ(std::fwrite(content.data(), 1, content.size(), fp_), content.size());
-        std::fflush(fp_);
-        ::lseek(::fileno(fp_), 0, SEEK_SET);
+    explicit FileSource(const std::string& content)
+        : path_(std::filesystem::temp_directory_path() /
+                ("reader-test-" + std::to_string(std::random_device{}()) + ".dat")) {
+        std::ofstream(path_, std::ios::binary) << content;
+        rio::sys::Error err = 0;
+        handle_ = rio::sys::open_data(path_.string(), err);
+        EXPECT_NE(handle_, rio::sys::kNoHandle) << err;
     }
-    ~FileSource() { std::fclose(fp_); }
+    ~FileSource() {
+        rio::sys::Error err = 0;
+        if (handle_ != rio::sys::kNoHandle) rio::sys::close(handle_, err);
+        std::error_code ec;
+        std::filesystem::remove(path_, ec);
+    }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
-    int fd() const { return ::fileno(fp_); }
+    rio::sys::Handle handle() const { return handle_; }
 
   private:
-    std::FILE* fp_;
+    std::filesystem::path path_;
+    rio::sys::Handle handle_ = rio::sys::kNoHandle;
+};
+
+// An anonymous pipe whose writer stays open until the end of its scope.
+class Pipe {
+  public:
+    Pipe() {
+#ifdef _WIN32
+        HANDLE r = nullptr, w = nullptr;
+        EXPECT_TRUE(CreatePipe(&r, &w, nullptr, 0));
+        read_ = reinterpret_cast<rio::sys::Handle>(r);
+        write_ = reinterpret_cast<rio::sys::Handle>(w);
+#else
+        int p[2] = {-1, -1};
+        EXPECT_EQ(::pipe(p), 0);
+        read_ = p[0];
+        write_ = p[1];
+#endif
+    }
+    ~Pipe() {
+        rio::sys::Error err = 0;
+        rio::sys::close(read_, err);
+        rio::sys::close(write_, err);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    rio::sys::Handle reader() const { return read_; }
+    void put(const std::string& text) const {
+        rio::sys::Error err = 0;
+        EXPECT_TRUE(rio::sys::write(write_, text, err)) << err;
+    }
+
+  private:
+    rio::sys::Handle read_ = rio::sys::kNoHandle;
+    rio::sys::Handle write_ = rio::sys::kNoHandle;
 };
 
 TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
@@ -326,7 +382,7 @@ TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
     content += "unfinished";
 
     FileSource file(content);
-    LineSource src(file.fd());
+    LineSource src(file.handle());
     std::string line;
     for (const std::string& want : expected) {
         ASSERT_TRUE(src.next(line));
@@ -340,7 +396,7 @@ TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
 TEST(LineModel, ARecordLongerThanTheLimitEndsTheLines) {
     const std::size_t limit = LineSource::kMaxRecord;
     FileSource file(std::string(limit, 'a') + "\n" + std::string(limit + 1, 'b') + "\n1\n");
-    LineSource src(file.fd());
+    LineSource src(file.handle());
     std::string line;
     ASSERT_TRUE(src.next(line));
     EXPECT_EQ(line.size(), limit);
@@ -362,11 +418,9 @@ TEST(LineModel, TabsCostNoMoreThanTheirBytes) {
 TEST(LineModel, AReadTakesNoMoreThanTheLinesItNeeds) {
     // The writer of a pipe still holds it open: a read that asked for more
     // than its line would wait for ever.
-    int p[2];
-    ASSERT_EQ(::pipe(p), 0);
-    const std::string data = "1 2\nEQUIL\n";
-    ASSERT_EQ(::write(p[1], data.data(), data.size()), static_cast<ssize_t>(data.size()));
-    LineSource src(p[0]);
+    const Pipe pipe;
+    pipe.put("1 2\nEQUIL\n");
+    LineSource src(pipe.reader());
     float a = 0, b = 0;
     ListRead rd(src);
     rd(a)(b);
@@ -376,8 +430,6 @@ TEST(LineModel, AReadTakesNoMoreThanTheLinesItNeeds) {
     static constexpr rio::Format fa{"(A)"};
     EXPECT_EQ(rio::read_text(src, fa, mode.c, mode.size()), 0);
     EXPECT_EQ(mode.view(), "EQUIL");
-    ::close(p[0]);
-    ::close(p[1]);
 }
 
 TEST(TextCompare, BlankPaddedAndCaseExact) {
