@@ -32,7 +32,7 @@ const char* const kDevFull = "Z:\\dev\\full";
 const char* const kNul = "\\\\.\\NUL";
 
 bool exists(const char* path) {
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+    return win::present(path);
 }
 
 // Limits the committed memory of a suspended process by a job of its own,

@@ -23,8 +23,8 @@ SECURITY_ATTRIBUTES inherited() {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-// The Unix name of a path in a Wine drive; "" when it has none (a device) or
-// this is not Wine.
+} // namespace
+
 std::string unix_name(const std::wstring& path) {
     using ToUnix = char*(__cdecl*)(const wchar_t*);
     const FARPROC proc = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
@@ -37,9 +37,7 @@ std::string unix_name(const std::wstring& path) {
     return result;
 }
 
-// Runs a Unix program under Wine, which starts a program that is no Windows
-// program as a Unix process; its exit code, or -1 when it did not start.
-int run_unix(const std::vector<std::string>& words) {
+bool start_unix(const std::vector<std::string>& words) {
     std::wstring command;
     for (const std::string& w : words) {
         if (!command.empty()) command += L' ';
@@ -50,17 +48,11 @@ int run_unix(const std::vector<std::string>& words) {
     PROCESS_INFORMATION pi{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
                         nullptr, nullptr, &si, &pi))
-        return -1;
+        return false;
     const Handle process(pi.hProcess);
     const Handle thread(pi.hThread);
-    DWORD code = 0;
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(pi.hProcess, &code))
-        return -1;
-    return static_cast<int>(code);
+    return true;
 }
-
-} // namespace
 
 bool under_wine() {
     return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
@@ -69,6 +61,11 @@ bool under_wine() {
 Handle open_file(const fs::path& file, DWORD access, DWORD share, DWORD disposition) {
     return Handle(CreateFileW(file.wstring().c_str(), access, share, nullptr, disposition,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
+bool present(const fs::path& name) {
+    return GetFileAttributesW(name.wstring().c_str()) != INVALID_FILE_ATTRIBUTES ||
+           open_file(name, 0, kShareAll).valid();
 }
 
 Process::Process(const fs::path& program, const fs::path& work, Console console,
@@ -140,7 +137,7 @@ std::string make_symlink(const fs::path& link, const std::string& target) {
                                           SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
     const DWORD err = GetLastError();
     // Wine's CreateSymbolicLinkW says it made the link and makes none.
-    if (made && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) return "";
+    if (made && present(link)) return "";
     if (!under_wine())
         return "no symbolic link can be made here: " + system_reason(static_cast<int>(err));
     const std::string unix_link = unix_name(fs::absolute(link).wstring());
@@ -149,9 +146,13 @@ std::string make_symlink(const fs::path& link, const std::string& target) {
     const std::string unix_target = relative ? target : unix_name(to);
     if (unix_link.empty() || unix_target.empty())
         return "Wine makes no symbolic link, and " + target + " has no Unix name to link to";
-    if (run_unix({"/bin/ln", "-s", unix_target, unix_link}) != 0)
-        return "Wine makes no symbolic link, and /bin/ln could not make one";
-    return "";
+    if (!start_unix({"/bin/ln", "-s", unix_target, unix_link}))
+        return "Wine makes no symbolic link, and /bin/ln could not be started";
+    for (int i = 0; i < 500; ++i) {
+        if (present(link)) return "";
+        Sleep(10);
+    }
+    return "Wine makes no symbolic link, and /bin/ln did not make one";
 }
 
 } // namespace win
@@ -300,12 +301,43 @@ TempDir::TempDir() {
     throw std::runtime_error("cannot make a temporary directory");
 }
 
+namespace {
+
+// Removes a folder and everything in it, each entry tried once.
+void remove_tree(const std::wstring& dir) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW((dir + L"\\*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") continue;
+            const std::wstring path = dir + L"\\" + name;
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                remove_tree(path);
+            } else {
+                DeleteFileW(path.c_str());
+            }
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryW(dir.c_str());
+}
+
+} // namespace
+
+// Under Wine the folder may hold Unix symbolic links (make_symlink), which
+// Wine cannot remove: it removes a link's target instead, and cannot open a
+// link whose target has gone.  Unix removes them.
 TempDir::~TempDir() {
-    std::error_code ec;
-    // A file left read-only would stop the removal.
-    for (const auto& e : fs::recursive_directory_iterator(path_, ec))
-        SetFileAttributesW(e.path().wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
-    fs::remove_all(path_, ec);
+    const std::wstring dir = path_.wstring();
+    const std::string unix_dir = win::unix_name(dir);
+    if (!unix_dir.empty() && win::start_unix({"/bin/rm", "-rf", unix_dir})) {
+        for (int i = 0; i < 500 && GetFileAttributesW(dir.c_str()) != INVALID_FILE_ATTRIBUTES; ++i)
+            Sleep(10);
+        return;
+    }
+    remove_tree(dir);
 }
 
 } // namespace e2e

@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace e2e::win {
 
@@ -53,6 +54,10 @@ class Handle {
 // Opens a file with the access and sharing given, as another program would
 // (an editor, a spreadsheet); not inherited by the programs the tests start.
 Handle open_file(const fs::path& file, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING);
+
+// True when there is a file or a device by that name.  (Wine gives no
+// attributes of a device, but opens it.)
+bool present(const fs::path& name);
 
 // How a started program gets its console.
 enum class Console {
@@ -95,6 +100,15 @@ class Process {
     Handle thread_;
     DWORD id_ = 0;
 };
+
+// The Unix name of a path in a Wine drive; "" when it has none (a device) or
+// this is not Wine.
+std::string unix_name(const std::wstring& path);
+
+// Starts a Unix program under Wine, which runs a program that is no Windows
+// program as a Unix process and gives no handle to wait for it; false when
+// it did not start.
+bool start_unix(const std::vector<std::string>& words);
 
 // Makes link a symbolic link to target.  "" when it was made; otherwise why
 // it cannot be made here.  Under Wine, whose CreateSymbolicLinkW makes
