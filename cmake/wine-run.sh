@@ -7,6 +7,12 @@
 # program runs in it, so that programs started in parallel (CTest's jobs) do not
 # race to create it.  Wine's own diagnostics are silenced so that standard error
 # holds only what the program writes.  The program's exit code is passed on.
+#
+# Wine runs with address-space randomization off (setarch -R, inherited by
+# every process it starts): now and then a randomized mapping takes the fixed
+# address of Windows' shared user data, and Wine then fails to start the
+# program at all ("failed to map the shared user data"), about once in a few
+# thousand starts.
 set -eu
 prefix=$1
 shift
@@ -20,11 +26,11 @@ if [ ! -f "$prefix/.ready" ]; then
     (
         flock 9
         if [ ! -f "$prefix/.ready" ]; then
-            "$wine" wineboot --init >/dev/null 2>&1
+            setarch "$(uname -m)" -R "$wine" wineboot --init >/dev/null 2>&1
             wineserver --wait
             touch "$prefix/.ready"
         fi
     ) 9>"$prefix.lock"
 fi
 
-exec "$wine" "$@"
+exec setarch "$(uname -m)" -R "$wine" "$@"
