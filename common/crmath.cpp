@@ -148,11 +148,11 @@ LogArgument reduce_log(float x) {
 // the result; on that interval the result is the polynomial alone.
 DD log_fast(const LogArgument& a) {
     const double r = a.r, k = a.k;
-    const double p =
-        r + (r * r) * (LOG1P_COEFF[2][0] +
-                       r * (LOG1P_COEFF[3][0] +
-                            r * (LOG1P_COEFF[4][0] +
-                                 r * (LOG1P_COEFF[5][0] + r * (LOG1P_COEFF[6][0] + r * LOG1P_COEFF[7][0])))));
+    // Estrin's scheme: the pairs evaluate side by side.
+    const double r2 = r * r, r4 = r2 * r2;
+    const double p = r + r2 * ((LOG1P_COEFF[2][0] + r * LOG1P_COEFF[3][0]) +
+                               r2 * (LOG1P_COEFF[4][0] + r * LOG1P_COEFF[5][0]) +
+                               r4 * (LOG1P_COEFF[6][0] + r * LOG1P_COEFF[7][0]));
     const double ka = k * LN2_A; // exact: LN2_A is a multiple of 2^-44 below 1, |k| < 2^9
     const DD t = fast_two_sum(ka, a.entry->neg_log_c_hi);
     const DD s = fast_two_sum(t.hi, p);
@@ -199,9 +199,9 @@ ExpSplit split_exp(double z) {
 DD exp_fast(double z, double zl) {
     const ExpSplit s = split_exp(z);
     const double r = ((z - s.kd * STEP_A) - s.kd * STEP_B) + zl;
-    const double q =
-        r + (r * r) * (EXP_COEFF[2][0] +
-                       r * (EXP_COEFF[3][0] + r * (EXP_COEFF[4][0] + r * EXP_COEFF[5][0])));
+    const double r2 = r * r;
+    const double q = r + r2 * ((EXP_COEFF[2][0] + r * EXP_COEFF[3][0]) +
+                               r2 * (EXP_COEFF[4][0] + r * EXP_COEFF[5][0]));
     const double t = EXP2_TABLE[s.j][0];
     const DD v = fast_two_sum(t, t * q);
     const double scale = power_of_two(s.e);
