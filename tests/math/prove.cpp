@@ -5,7 +5,9 @@
 //
 // ALOG and EXP are compared for every one of the 2^32 floats, POWER on N
 // argument pairs (default 10^9) drawn across the range the calculators use
-// and far beyond, then on every exact and midpoint case enumerated below.
+// and far beyond, then on every exact and midpoint case enumerated below,
+// and for the exponent 0.5 on every non-negative float against the square
+// root.
 // Each result must equal, bit for bit, the rule of the function for special
 // arguments and otherwise the exact value rounded to the nearest float.
 //
@@ -369,10 +371,12 @@ int main(int argc, char** argv) {
     Report report;
     std::uint64_t differences = 0;
     const auto show = [&](const char* what, const Counts& c, double time) {
-        std::printf("%-28s %12llu compared, %10llu through MPFR (%llu exact midpoints, the nearest other "
-                    "value 2^%.1f from one), %llu differences, %.1f s\n",
+        char closest[64] = "none";
+        if (c.closest < 0.0) std::snprintf(closest, sizeof closest, "2^%.1f", c.closest);
+        std::printf("%-30s %11llu compared, %7llu through MPFR (%llu exact midpoints; the nearest "
+                    "other value to a midpoint: %s), %llu differences, %.1f s\n",
                     what, static_cast<unsigned long long>(c.compared), static_cast<unsigned long long>(c.to_mpfr),
-                    static_cast<unsigned long long>(c.midpoints), c.closest,
+                    static_cast<unsigned long long>(c.midpoints), closest,
                     static_cast<unsigned long long>(c.differences), time);
         std::fflush(stdout);
         differences += c.differences;
@@ -403,6 +407,21 @@ int main(int argc, char** argv) {
             for (std::uint64_t i = begin; i < end; ++i) compare_power(cases[i].first, cases[i].second, report, c);
         });
         show("POWER, exact and midpoint", e, seconds_since(start));
+        // x^0.5 is the square root, which IEEE rounds correctly in hardware:
+        // every positive float, without MPFR.
+        start = std::chrono::steady_clock::now();
+        const Counts r = in_parallel(0x7F800000u, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+            for (std::uint64_t u = begin; u < end; ++u) {
+                const float x = from_bits(static_cast<std::uint32_t>(u));
+                const float got = rio::POWER(x, 0.5f), want = std::sqrt(x);
+                ++c.compared;
+                if (!same(got, want)) {
+                    ++c.differences;
+                    report.difference("POWER", x, 0.5f, got, want);
+                }
+            }
+        });
+        show("POWER(x, 0.5), every x >= 0", r, seconds_since(start));
     }
     std::printf("%s\n", differences == 0 ? "no differences" : "DIFFERENCES FOUND");
     return differences == 0 ? 0 : 1;
