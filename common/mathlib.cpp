@@ -2,6 +2,7 @@
 
 #include "crmath.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
