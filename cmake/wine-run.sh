@@ -11,6 +11,12 @@
 # wait for an answer in a window.  Wine's own diagnostics are silenced so that
 # standard error holds only what the program writes.  The program's exit code
 # is passed on.
+#
+# Wine runs with address-space randomization off (setarch -R, inherited by
+# every process it starts): now and then a randomized mapping takes the fixed
+# address of Windows' shared user data, and Wine then fails to start the
+# program at all ("failed to map the shared user data"), about once in a few
+# thousand starts.
 set -eu
 prefix=$1
 shift
@@ -25,7 +31,7 @@ if [ ! -f "$prefix/.ready" ]; then
         flock 9
         if [ ! -f "$prefix/.ready" ]; then
             env -u DISPLAY -u WAYLAND_DISPLAY WINEDLLOVERRIDES="mscoree,mshtml=" \
-                "$wine" wineboot --init >/dev/null 2>&1
+                setarch "$(uname -m)" -R "$wine" wineboot --init >/dev/null 2>&1
             wineserver --wait
             touch "$prefix/.ready"
         fi
@@ -33,4 +39,4 @@ if [ ! -f "$prefix/.ready" ]; then
 fi
 
 [ $# -gt 0 ] || exit 0
-exec "$wine" "$@"
+exec setarch "$(uname -m)" -R "$wine" "$@"

@@ -1,4 +1,7 @@
 // Single-precision mathematics with the special values the calculators rely on.
+// Every logarithm, exponential and power is the exact value rounded to the
+// nearest float (crmath.hpp), the same on every platform; the square root is
+// the hardware's, which IEEE rounds the same way.
 //
 // Each takes and gives a Real, so that its result meets the rest of a formula
 // under the same rule as any other value: of two NaN operands, the left one.

@@ -78,6 +78,55 @@ TEST(Mathlib, PowerRulesInTheirOrder) {
     EXPECT_EQ(POWER(10.0f, -1.6678f), 0x1.60100cp-6f);
 }
 
+// The last bit is the exact value's, rounded to nearest: arguments where a
+// C library's logf, expf or powf was seen to give the float next to it, with
+// the value from MPFR.
+TEST(Mathlib, LastBitOfTheExactValue) {
+    struct Case {
+        float got, want;
+    };
+    const Case cases[] = {
+        {ALOG(0x1.03cfa2p+0f), 0x1.e43892p-7f},
+        {ALOG(0x1.fc1f22p-1f), -0x1.f252c8p-8f},
+        {ALOG(0x1.00fc46p+0f), 0x1.f79408p-9f},
+        {EXP(-0x1.e4ffe0p+4f), 0x1.345586p-44f},
+        {EXP(0x1.578c96p+6f), 0x1.e0c230p+123f},
+        {EXP(-0x1.55dd1ep+6f), 0x1.9f811cp-124f},
+        {EXP(-0x1.0c2516p+2f), 0x1.f06e4ap-7f},
+        {POWER(0x1.45b522p+2f, -0x1.9b3878p+1f), 0x1.5fc562p-8f},
+        {POWER(0x1.19af1ep+0f, 0x1.33c190p+9f), 0x1.ddbf72p+84f},
+        {POWER(0x1.7da256p-51f, -0x1.40777ep+1f), 0x1.2f1f8cp+126f},
+        {POWER(0x1.5645cep-9f, -7.0f), 0x1.0c2a8ep+60f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << std::hexfloat << c.want;
+}
+
+// A power exactly halfway between two floats rounds to the even one; found
+// by hand: 4097^2 = 2^24 + 2^13 + 1, 257^3 = 16974593, 9 * 2^-150 lies
+// halfway between 4 and 5 times 2^-149, and 2^-150 between 0 and 2^-149.
+TEST(Mathlib, PowerHalfwayBetweenFloatsRoundsToEven) {
+    EXPECT_EQ(POWER(4097.0f, 2.0f), 16785408.0f);
+    EXPECT_EQ(POWER(-4097.0f, 2.0f), 16785408.0f);
+    EXPECT_EQ(POWER(66049.0f, 1.5f), 16974592.0f);
+    EXPECT_EQ(POWER(-257.0f, 3.0f), -16974592.0f);
+    EXPECT_EQ(POWER(0x3p-75f, 2.0f), 0x1p-147f);
+    EXPECT_EQ(POWER(0x1p-75f, 2.0f), 0.0f);
+    EXPECT_EQ(POWER(0x1p-100f, 1.5f), 0.0f);
+    EXPECT_EQ(POWER(2.0f, -150.0f), 0.0f);
+}
+
+// The ends of the float range: overflow to infinity, underflow to the
+// correctly rounded subnormal.  e^0x1.62e42ep+6 (MPFR) is the largest finite
+// exponential; 2^-149.5 lies above half of 2^-149.
+TEST(Mathlib, EndsOfTheRange) {
+    EXPECT_EQ(EXP(0x1.62e42ep+6f), 0x1.ffff08p+127f);
+    EXPECT_EQ(EXP(0x1.62e430p+6f), kInf);
+    EXPECT_EQ(POWER(2.0f, 128.0f), kInf);
+    EXPECT_EQ(POWER(0.5f, -128.5f), kInf);
+    EXPECT_EQ(POWER(2.0f, -149.5f), 0x1p-149f);
+    EXPECT_EQ(POWER(0.5f, 149.0f), 0x1p-149f);
+}
+
 TEST(Mathlib, SquareRoot) {
     EXPECT_EQ(SQRT(4.0f), 2.0f);
     EXPECT_TRUE(nan_with_sign(SQRT(-1.0f), true));

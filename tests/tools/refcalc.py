@@ -9,8 +9,10 @@ print, used only to write the expected files of the end-to-end cases:
   follows IEEE rules.  A NaN operand passes on, the left one of two; an
   invalid operation on two numbers gives the NaN with its sign bit set.
 - ALOG, EXP, POWER and SQRT with the special values the calculators use; the
-  logarithm, exponential and power themselves come from the C library's
-  logf, expf and powf, the same library the programs link against.
+  logarithm, exponential and power themselves are the exact values rounded
+  once to the nearest float (mpfr_float.py, from MPFR), as the programs'
+  own are; the square root is the C library's sqrtf, which IEEE rounds
+  correctly.
 - F, E and I fields built from the exact decimal value of the float, cut to
   eight significant digits, and rounded on that digit string.
 
@@ -23,12 +25,11 @@ import math
 import struct
 from decimal import Decimal
 
+import mpfr_float
+
 _libm = ctypes.CDLL(ctypes.util.find_library("m"))
-for _name in ("logf", "expf", "sqrtf"):
-    getattr(_libm, _name).restype = ctypes.c_float
-    getattr(_libm, _name).argtypes = [ctypes.c_float]
-_libm.powf.restype = ctypes.c_float
-_libm.powf.argtypes = [ctypes.c_float, ctypes.c_float]
+_libm.sqrtf.restype = ctypes.c_float
+_libm.sqrtf.argtypes = [ctypes.c_float]
 
 INF = float("inf")
 NAN = float("nan")          # sign bit clear
@@ -104,7 +105,11 @@ def ALOG(x):
         return x
     if x < 0:
         return NEG_NAN
-    return _libm.logf(x)
+    if x == 0:
+        return -INF
+    if math.isinf(x):
+        return x
+    return mpfr_float.log(x)
 
 
 def EXP(x):
@@ -112,7 +117,18 @@ def EXP(x):
         return x
     if x < -87.9691:  # the decimal limit itself: the float nearest it lies below it
         return 0.0
-    return _libm.expf(x)
+    if math.isinf(x):
+        return x
+    return mpfr_float.exp(x)
+
+
+def _positive_power(x, y):
+    """x^y for x > 0 (infinity included) and y neither zero nor NaN."""
+    if math.isinf(y):
+        return INF if (x > 1) == (y > 0) else 0.0
+    if math.isinf(x):
+        return INF if y > 0 else 0.0
+    return mpfr_float.pow(x, y)
 
 
 def POWER(x, y):
@@ -121,12 +137,17 @@ def POWER(x, y):
     if x == 1.0 or math.isnan(x):
         return x
     if math.isfinite(y) and math.floor(y) == y:
-        return _libm.powf(x, y)  # an integer power, negative bases included
+        # An integer power, negative bases included: the sign for an odd
+        # exponent (every float from 2^24 on is even) times |x|^y.
+        odd = abs(y) < 2 ** 24 and int(y) % 2 == 1
+        m = abs(x)
+        v = (0.0 if y > 0 else INF) if m == 0 else _positive_power(m, y)
+        return -v if odd and signbit(x) else v
     if x == 0:
         return 0.0 if y > 0 else INF
     if x < 0:
         return NAN
-    return _libm.powf(x, y)
+    return _positive_power(x, y)
 
 
 def SQRT(x):
