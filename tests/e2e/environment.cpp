@@ -34,6 +34,11 @@ fs::path base_folder(const Row& row) {
     return fs::path(CASES_DIR) / row.calculator / row.base;
 }
 
+Workspace::Workspace(const fs::path& base) : work_(root_.path() / "work") {
+    fs::create_directory(work_);
+    put_files(base / "in", work_);
+}
+
 std::map<std::string, std::string> base_files(const fs::path& base) {
     auto files = files_in(base / "in");
     for (auto& [name, content] : files_in(base / "out"))
@@ -66,6 +71,22 @@ void put_million_blanks(const Program& prog, const fs::path& base, const fs::pat
     } else if (expected_files.count(prog.result) != 0) {
         expected_files[prog.result] = "";
     }
+}
+
+std::string make_one_file(Env env, const Program& prog, const fs::path& base, const fs::path& work,
+                          std::map<std::string, std::string>& expected_files,
+                          const SymlinkMaker& symlink) {
+    const fs::path data_path = work / prog.data;
+    const fs::path result_path = work / prog.result;
+    fs::remove(result_path);
+    expected_files[prog.result] = slurp(base / "in" / prog.data);
+    if (env == Env::ResultHardLink) {
+        fs::create_hard_link(data_path, result_path);
+        return "";
+    }
+    if (env == Env::ResultLinksData) return symlink(prog.data, result_path);
+    fs::rename(data_path, result_path);
+    return symlink(prog.result, data_path);
 }
 
 void expect_run(const Row& row, const Run& run, const Streams& streams,
@@ -103,6 +124,28 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
             expected_files.count(name) == 0)
             ADD_FAILURE() << "unexpected file " << name;
     }
+}
+
+void RowsOf::operator()(const char* base, Env env, int exit, std::string errors, std::string tail,
+                        bool base_console) const {
+    rows_.push_back({prog_.name, base, env, exit, std::move(errors), std::move(tail), base_console});
+}
+
+std::string RowsOf::fatal() const {
+    return std::string("*** run-time error in ") + prog_.name + " ***\n";
+}
+
+std::string RowsOf::cause() const {
+    return std::string(prog_.name) + ": " + prog_.data + ": ";
+}
+
+// Links either way and a hard link: refused at the second open, before
+// anything is written; a report already on the console stays there.
+void RowsOf::one_file() const {
+    const std::string same = fatal() + "cannot open " + prog_.result + ": it is the file " +
+                             prog_.data + ", which unit 3 has open\n";
+    for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
+        (*this)(prog_.ordinary, env, 255, "", same, prog_.report_first);
 }
 
 const char* env_name(Env env) {

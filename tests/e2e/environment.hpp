@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -86,6 +87,19 @@ const Program& program(const std::string& name);
 // The folder of the row's base.
 fs::path base_folder(const Row& row);
 
+// A fresh working directory that holds the files of a base's in/, in a
+// temporary directory that also takes the captured streams.
+class Workspace {
+  public:
+    explicit Workspace(const fs::path& base);
+    const fs::path& root() const { return root_.path(); }
+    const fs::path& work() const { return work_; }
+
+  private:
+    TempDir root_;
+    fs::path work_;
+};
+
 // The files a normal run of a base leaves: its in/, overlaid by its out/.
 std::map<std::string, std::string> base_files(const fs::path& base);
 
@@ -103,6 +117,15 @@ void put_ordinary_data(const Program& prog, const fs::path& work,
 void put_million_blanks(const Program& prog, const fs::path& base, const fs::path& work,
                       std::map<std::string, std::string>& expected_files);
 
+// Makes the result file and the data file one file, as env says: a symbolic
+// link either way, made by symlink(target, link), or a hard link.  The one
+// file holds the data of the base under both names, and must still hold them
+// afterwards.  "" when made; otherwise what symlink said of why it cannot be.
+using SymlinkMaker = std::function<std::string(const std::string& target, const fs::path& link)>;
+std::string make_one_file(Env env, const Program& prog, const fs::path& base, const fs::path& work,
+                          std::map<std::string, std::string>& expected_files,
+                          const SymlinkMaker& symlink);
+
 // Checks a row's run: the exit code, the console and standard error where
 // they were captured, bounded time and memory, and every file of the working
 // directory as expected, the data file unchanged byte for byte; no other
@@ -110,6 +133,24 @@ void put_million_blanks(const Program& prog, const fs::path& base, const fs::pat
 void expect_run(const Row& row, const Run& run, const Streams& streams,
                 const std::map<std::string, std::string>& expected_files, const fs::path& work,
                 const std::vector<std::string>& made);
+
+// Adds rows of one calculator to a table, each on the calculator's own data.
+class RowsOf {
+  public:
+    RowsOf(const Program& prog, std::vector<Row>& rows) : prog_(prog), rows_(rows) {}
+    void operator()(const char* base, Env env, int exit, std::string errors = "",
+                    std::string tail = "", bool base_console = true) const;
+    // The first line of the run-time error's text.
+    std::string fatal() const;
+    // The start of the line on standard error that gives a reason.
+    std::string cause() const;
+    // The rows in which the result file and the data file are one file.
+    void one_file() const;
+
+  private:
+    const Program& prog_;
+    std::vector<Row>& rows_;
+};
 
 const char* env_name(Env env);
 std::string row_name(const ::testing::TestParamInfo<Row>& info);

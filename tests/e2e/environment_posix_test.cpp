@@ -277,10 +277,8 @@ TEST_P(Environment, Runs) {
     if (row.env == Env::DataCloseFails && emulated())
         GTEST_SKIP() << "an emulated process cannot install the seccomp filter";
 
-    const TempDir root;
-    const fs::path work = root.path() / "work";
-    fs::create_directory(work);
-    put_files(base / "in", work);
+    const Workspace space(base);
+    const fs::path& work = space.work();
 
     // The base's files after a normal run.
     auto expected_files = base_files(base);
@@ -322,7 +320,7 @@ TEST_P(Environment, Runs) {
     const std::string data = slurp(base / "in" / prog.data);
     pid_t feeder = -1;
     pid_t reader = -1;
-    const fs::path piped = root.path() / "piped"; // what the reader of a result pipe got
+    const fs::path piped = space.root() / "piped"; // what the reader of a result pipe got
     fs::path program_path = prog.path;
     BeforeStart in_child;
     std::optional<CloseFailer> close_failer;
@@ -354,18 +352,11 @@ TEST_P(Environment, Runs) {
     case Env::ResultLinksData:
     case Env::DataLinksResult:
     case Env::ResultHardLink:
-        // The one file holds the data under both names, and must still
-        // hold them afterwards.
-        fs::remove(result_path);
-        if (row.env == Env::ResultLinksData) {
-            fs::create_symlink(prog.data, result_path);
-        } else if (row.env == Env::ResultHardLink) {
-            fs::create_hard_link(data_path, result_path);
-        } else {
-            fs::rename(data_path, result_path);
-            fs::create_symlink(prog.result, data_path);
-        }
-        expected_files[prog.result] = data;
+        make_one_file(row.env, prog, base, work, expected_files,
+                      [](const std::string& target, const fs::path& link) {
+                          fs::create_symlink(target, link);
+                          return std::string();
+                      });
         break;
     case Env::MemoryShort: {
         put_million_blanks(prog, base, work, expected_files);
@@ -390,9 +381,9 @@ TEST_P(Environment, Runs) {
                 const gid_t gid = nobody->pw_gid;
                 // The build may lie where nobody cannot reach it: a copy of
                 // the program beside the working directory.
-                program_path = root.path() / prog.name;
+                program_path = space.root() / prog.name;
                 fs::copy_file(prog.path, program_path);
-                fs::permissions(root.path(), fs::perms::others_exec, fs::perm_options::add);
+                fs::permissions(space.root(), fs::perms::others_exec, fs::perm_options::add);
                 in_child = [uid, gid, path = program_path.string()] {
                     if (!become_nobody(uid, gid) || ::access(path.c_str(), X_OK) != 0)
                         ::_exit(kCannot);
@@ -426,7 +417,7 @@ TEST_P(Environment, Runs) {
         break;
     }
 
-    const e2e::Run run = run_program(program_path, work, root.path(), streams, 10, in_child);
+    const e2e::Run run = run_program(program_path, work, space.root(), streams, 10, in_child);
     if (feeder > 0) {
         ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
         int status = 0;
@@ -540,20 +531,9 @@ const Row kRows[] = {
 std::vector<Row> all_rows() {
     std::vector<Row> rows(std::begin(kRows), std::end(kRows));
     for (const Program& p : kPrograms) {
-        const std::string name = p.name;
-        const std::string fatal = "*** run-time error in " + name + " ***\n";
-        const auto add = [&](const char* base, Env env, int exit, std::string errors = "",
-                             std::string tail = "", bool base_console = true) {
-            rows.push_back(
-                {name, base, env, exit, std::move(errors), std::move(tail), base_console});
-        };
-        // The result file and the data file are one file: refused at the
-        // second open, before anything is written; a report already on the
-        // console stays there.
-        const std::string same = fatal + "cannot open " + p.result + ": it is the file " + p.data +
-                                 ", which unit 3 has open\n";
-        for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
-            add(p.ordinary, env, 255, "", same, p.report_first);
+        const RowsOf add(p, rows);
+        // The result file and the data file are one file.
+        add.one_file();
         // A result file that is a named pipe: its reader gets the whole report,
         // whether it came first or the program did.
         add(p.ordinary, Env::ResultPipe, 0);
@@ -563,15 +543,14 @@ std::vector<Row> all_rows() {
         add(p.ended, Env::DataBlankLines, 0);
         // Memory that runs out is the run-time error; the files are as when
         // the data end at once.
-        add(p.ended, Env::MemoryShort, 255, "", fatal + "out of memory\n", false);
+        add(p.ended, Env::MemoryShort, 255, "", add.fatal() + "out of memory\n", false);
         // A data file that is there but cannot be opened: the usual message,
         // and the true reason on standard error.
-        const std::string cause = name + ": " + p.data + ": ";
-        add("no-data-file", Env::DataReadOnly, 0, cause + "Permission denied\n");
-        add("no-data-file", Env::DataReadOnlyMount, 0, cause + "Read-only file system\n");
-        add("no-data-file", Env::OneDescriptor, 0, cause + "Too many open files\n");
+        add("no-data-file", Env::DataReadOnly, 0, add.cause() + "Permission denied\n");
+        add("no-data-file", Env::DataReadOnlyMount, 0, add.cause() + "Read-only file system\n");
+        add("no-data-file", Env::OneDescriptor, 0, add.cause() + "Too many open files\n");
         // A data file whose read fails: the usual message, and the reason.
-        add(p.ended, Env::DataUnreadable, 0, cause + "Input/output error\n");
+        add(p.ended, Env::DataUnreadable, 0, add.cause() + "Input/output error\n");
         // A failed close of a descriptor that only read loses nothing.
         add(p.ordinary, Env::DataCloseFails, 0);
     }

@@ -59,10 +59,8 @@ TEST_P(Environment, Runs) {
     if (row.env == Env::MemoryShort && win::under_wine())
         GTEST_SKIP() << "Wine does not enforce the memory limit of a job";
 
-    const TempDir root;
-    const fs::path work = root.path() / "work";
-    fs::create_directory(work);
-    put_files(base / "in", work);
+    const Workspace space(base);
+    const fs::path& work = space.work();
 
     // The base's files after a normal run.
     auto expected_files = base_files(base);
@@ -120,18 +118,10 @@ TEST_P(Environment, Runs) {
     case Env::ResultLinksData:
     case Env::DataLinksResult:
     case Env::ResultHardLink:
-        // The one file holds the data under both names, and must still
-        // hold them afterwards.
-        fs::remove(result_path);
-        if (row.env == Env::ResultLinksData) {
-            cannot = win::make_symlink(result_path, prog.data);
-        } else if (row.env == Env::ResultHardLink) {
-            fs::create_hard_link(data_path, result_path);
-        } else {
-            fs::rename(data_path, result_path);
-            cannot = win::make_symlink(data_path, prog.result);
-        }
-        expected_files[prog.result] = data;
+        cannot = make_one_file(row.env, prog, base, work, expected_files,
+                               [](const std::string& target, const fs::path& link) {
+                                   return win::make_symlink(link, target);
+                               });
         break;
     case Env::ResultHeld: {
         // A spreadsheet that holds the old result file open, sharing only
@@ -194,7 +184,7 @@ TEST_P(Environment, Runs) {
     }
     if (!cannot.empty()) GTEST_SKIP() << cannot;
 
-    const e2e::Run run = run_program(prog.path, work, root.path(), streams, 10, before_start);
+    const e2e::Run run = run_program(prog.path, work, space.root(), streams, 10, before_start);
     held.reset();
     if (row.env == Env::DataReadOnly)
         SetFileAttributesW(data_path.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -283,39 +273,28 @@ const Row kRows[] = {
 std::vector<Row> all_rows() {
     std::vector<Row> rows(std::begin(kRows), std::end(kRows));
     for (const Program& p : kPrograms) {
-        const std::string name = p.name;
-        const std::string fatal = "*** run-time error in " + name + " ***\n";
-        const auto add = [&](const char* base, Env env, int exit, std::string errors = "",
-                             std::string tail = "", bool base_console = true) {
-            rows.push_back(
-                {name, base, env, exit, std::move(errors), std::move(tail), base_console});
-        };
-        // The result file and the data file are one file: refused at the
-        // second open, before anything is written; a report already on the
-        // console stays there.
-        const std::string same = fatal + "cannot open " + p.result + ": it is the file " + p.data +
-                                 ", which unit 3 has open\n";
-        for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
-            add(p.ordinary, env, 255, "", same, p.report_first);
+        const RowsOf add(p, rows);
+        // The result file and the data file are one file.
+        add.one_file();
         // A result file that another program holds without sharing its
         // writing: the run-time error at its open, the old file kept.
         add(p.ordinary, Env::ResultHeld, 255, "",
-            fatal + "cannot open " + p.result + ": " + reason(ERROR_SHARING_VIOLATION) + "\n",
+            add.fatal() + "cannot open " + p.result + ": " + reason(ERROR_SHARING_VIOLATION) + "\n",
             p.report_first);
         // A data file that an editor holds open: the normal report.  One
         // held without any sharing cannot be read: the usual message, and the
         // reason on standard error.
-        const std::string cause = name + ": " + p.data + ": ";
         add(p.ordinary, Env::DataHeldByEditor, 0);
-        add("no-data-file", Env::DataHeldUnshared, 0, cause + reason(ERROR_SHARING_VIOLATION) + "\n");
-        add("no-data-file", Env::DataReadOnly, 0, cause + reason(ERROR_ACCESS_DENIED) + "\n");
+        add("no-data-file", Env::DataHeldUnshared, 0,
+            add.cause() + reason(ERROR_SHARING_VIOLATION) + "\n");
+        add("no-data-file", Env::DataReadOnly, 0, add.cause() + reason(ERROR_ACCESS_DENIED) + "\n");
         // Past the bounds of one read and of one record: the read fails as
         // at the end of the data.
         add(p.ended, Env::DataBlankFile, 0);
         add(p.ended, Env::DataLongLine, 0);
         // Memory that runs out is the run-time error; the files are as when
         // the data end at once.
-        add(p.ended, Env::MemoryShort, 255, "", fatal + "out of memory\n", false);
+        add(p.ended, Env::MemoryShort, 255, "", add.fatal() + "out of memory\n", false);
     }
     return rows;
 }

@@ -177,10 +177,8 @@ TEST_P(OwnWindow, StaysUntilClosed) {
     const fs::path base = fs::path(CASES_DIR) / row.calculator / row.base;
     ASSERT_TRUE(fs::is_directory(base)) << base;
 
-    const TempDir root;
-    const fs::path work = root.path() / "work";
-    fs::create_directory(work);
-    put_files(base / "in", work);
+    const Workspace space(base);
+    const fs::path& work = space.work();
     auto expected_files = base_files(base);
     std::string console = slurp(base / "out" / "console");
     win::Handle held;
@@ -278,25 +276,19 @@ INSTANTIATE_TEST_SUITE_P(Table, OwnWindow, ::testing::ValuesIn(kRows), window_ro
 class OrdinaryRun {
   public:
     explicit OrdinaryRun(const char* calculator)
-        : prog_(program(calculator)),
-          base_(fs::path(CASES_DIR) / calculator / prog_.ordinary), work_(root_.path() / "work") {
-        fs::create_directory(work_);
-        put_files(base_ / "in", work_);
-    }
+        : prog_(program(calculator)), base_(fs::path(CASES_DIR) / calculator / prog_.ordinary),
+          space_(base_) {}
     const Program& prog() const { return prog_; }
-    const fs::path& work() const { return work_; }
-    const fs::path& scratch() const { return root_.path(); }
+    const fs::path& work() const { return space_.work(); }
+    const fs::path& scratch() const { return space_.root(); }
     std::string console() const { return text_here(slurp(base_ / "out" / "console")); }
     // Every file as after a normal run.
-    void expect_files() const {
-        EXPECT_EQ(files_in(work_), base_files(base_));
-    }
+    void expect_files() const { EXPECT_EQ(files_in(work()), base_files(base_)); }
 
   private:
     const Program& prog_;
     const fs::path base_;
-    const TempDir root_;
-    const fs::path work_;
+    const Workspace space_;
 };
 
 // Started on the console of the program that started it (cmd, a batch
