@@ -100,7 +100,8 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
             << first_difference(expected_console, run.console);
     }
     if (streams.err == Stream::Captured) {
-        EXPECT_TRUE(matches(text_here(row.errors), run.errors)) << "standard error:\n" << run.errors;
+        EXPECT_TRUE(matches(text_here(row.errors), run.errors)) << "standard error:\n"
+                                                                << run.errors;
     }
     // A data file that never ends costs bounded time and memory.
     EXPECT_LT(run.seconds, 10.0);
@@ -128,7 +129,8 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
 
 void RowsOf::operator()(const char* base, Env env, int exit, std::string errors, std::string tail,
                         bool base_console) const {
-    rows_.push_back({prog_.name, base, env, exit, std::move(errors), std::move(tail), base_console});
+    rows_.push_back(
+        {prog_.name, base, env, exit, std::move(errors), std::move(tail), base_console});
 }
 
 std::string RowsOf::fatal() const {

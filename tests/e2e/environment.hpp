@@ -23,11 +23,11 @@ namespace e2e::environment {
 
 enum class Env {
     // Standard streams
-    ConsoleClosed,  // standard output closed (Windows: a handle value that names nothing)
-    AllClosed,      // standard input, output and error closed
-    ConsoleFull,    // standard output on /dev/full
-    ConsoleAbsent,  // Windows: no standard output handle at all
-    AllAbsent,      // Windows: no standard handle at all
+    ConsoleClosed,     // standard output closed (Windows: a handle value that names nothing)
+    AllClosed,         // standard input, output and error closed
+    ConsoleFull,       // standard output on /dev/full
+    ConsoleAbsent,     // Windows: no standard output handle at all
+    AllAbsent,         // Windows: no standard handle at all
     ConsoleReaderGone, // Windows: standard output a pipe whose reader has gone
     // The data file
     DataEndless,       // a link to /dev/zero
@@ -36,7 +36,7 @@ enum class Env {
     DataBlankLines,    // a named pipe fed empty lines without end
     DataBlankFile,     // Windows: a file of more than 8 MiB of empty lines, then the data
     DataLongLine,      // Windows: a first line of more than 1 MiB of blanks, then the data
-    DataReadOnly,      // read-only to the user (nobody, when root runs the tests; Windows: its attribute)
+    DataReadOnly,      // read-only (to nobody when root runs the tests; Windows: the attribute)
     DataReadOnlyMount, // on a read-only mount
     DataDirectory,     // Windows: a folder
     DataHeldByEditor,  // Windows: held open by another program that shares only its reading
@@ -51,7 +51,7 @@ enum class Env {
     ResultPipe,        // a named pipe whose reader is there first
     ResultPipeLate,    // the same, with a reader that comes after the program started
     ResultHeld,        // Windows: held open by another program that shares only its reading
-    DataAndResultNull, // Windows: the data file and the result file both links to /dev/null
+    DataAndResultNull, // Windows: the data file and the result file both links to the null device
     // The two files one file
     ResultLinksData, // the result file a symbolic link to the data file
     DataLinksResult, // the data file a symbolic link to the result file, which holds the data
@@ -115,7 +115,7 @@ void put_ordinary_data(const Program& prog, const fs::path& work,
 // read than the program's start, and expects the files that a run that ends
 // before it writes a record leaves.
 void put_million_blanks(const Program& prog, const fs::path& base, const fs::path& work,
-                      std::map<std::string, std::string>& expected_files);
+                        std::map<std::string, std::string>& expected_files);
 
 // Makes the result file and the data file one file, as env says: a symbolic
 // link either way, made by symlink(target, link), or a hard link.  The one

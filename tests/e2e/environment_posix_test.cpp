@@ -434,8 +434,7 @@ TEST_P(Environment, Runs) {
                                       << first_difference(want, slurp(piped));
     }
     const int closes_failed = close_failer ? close_failer->finish() : 0;
-    if (!run.hung && !run.signalled && run.code == kCannot)
-        GTEST_SKIP() << cannot;
+    if (!run.hung && !run.signalled && run.code == kCannot) GTEST_SKIP() << cannot;
     if (row.env == Env::DataCloseFails) {
         EXPECT_EQ(closes_failed, 1) << "the close of the data file was not failed once";
     }

@@ -102,10 +102,12 @@ TEST_P(Environment, Runs) {
         cannot = link(prog.result, kNul);
         break;
     case Env::ResultDiscarded:
-        cannot = exists(kDevNull) ? link(prog.result, kDevNull) : "no /dev/null (Wine's Z: drive) here";
+        cannot =
+            exists(kDevNull) ? link(prog.result, kDevNull) : "no /dev/null (Wine's Z: drive) here";
         break;
     case Env::ResultFull:
-        cannot = exists(kDevFull) ? link(prog.result, kDevFull) : "no /dev/full (Wine's Z: drive) here";
+        cannot =
+            exists(kDevFull) ? link(prog.result, kDevFull) : "no /dev/full (Wine's Z: drive) here";
         break;
     case Env::DataAndResultNull: {
         // The null device of Windows, or Wine's /dev/null where no link to

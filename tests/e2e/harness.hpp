@@ -18,11 +18,11 @@ namespace fs = std::filesystem;
 
 // What one of the standard streams of the program is.
 enum class Stream {
-    Captured, // a file that the harness reads back (standard input: the null device)
-    Closed,   // not open: a closed descriptor; on Windows a handle value that names nothing
-    Full,     // /dev/full: every write fails for want of space
-    Absent,   // Windows: no handle at all, as a process started without a console has
-    ReaderGone,  // Windows: a pipe whose reading end has been closed
+    Captured,   // a file that the harness reads back (standard input: the null device)
+    Closed,     // not open: a closed descriptor; on Windows a handle value that names nothing
+    Full,       // /dev/full: every write fails for want of space
+    Absent,     // Windows: no handle at all, as a process started without a console has
+    ReaderGone, // Windows: a pipe whose reading end has been closed
 };
 
 struct Streams {

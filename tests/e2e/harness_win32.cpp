@@ -27,7 +27,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 
 std::string unix_name(const std::wstring& path) {
     using ToUnix = char*(__cdecl*)(const wchar_t*);
-    const FARPROC proc = GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    const FARPROC proc =
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
     if (proc == nullptr) return "";
     const auto to_unix = reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(proc));
     char* name = to_unix(path.c_str());
@@ -46,8 +47,8 @@ bool start_unix(const std::vector<std::string>& words) {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS,
-                        nullptr, nullptr, &si, &pi))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        nullptr, &si, &pi))
         return false;
     const Handle process(pi.hProcess);
     const Handle thread(pi.hThread);
@@ -96,8 +97,8 @@ Process::Process(const fs::path& program, const fs::path& work, Console console,
     }
     const std::wstring dir = fs::path(work).make_preferred().wstring();
     PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, handles.given ? TRUE : FALSE,
-                        flags, nullptr, dir.c_str(), &si, &pi))
+    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr,
+                        handles.given ? TRUE : FALSE, flags, nullptr, dir.c_str(), &si, &pi))
         throw std::runtime_error("cannot start " + program.string() + ": " +
                                  system_reason(static_cast<int>(GetLastError())));
     process_ = Handle(pi.hProcess);
@@ -182,11 +183,11 @@ class StreamHandles {
         One one;
         switch (s) {
         case Stream::Captured:
-            one.owned = input ? Handle(CreateFileW(L"NUL", GENERIC_READ, win::kShareAll, &sa,
-                                                   OPEN_EXISTING, 0, nullptr))
-                              : Handle(CreateFileW(capture.wstring().c_str(), GENERIC_WRITE,
-                                                   win::kShareAll, &sa, CREATE_ALWAYS,
-                                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+            one.owned =
+                input ? Handle(CreateFileW(L"NUL", GENERIC_READ, win::kShareAll, &sa, OPEN_EXISTING,
+                                           0, nullptr))
+                      : Handle(CreateFileW(capture.wstring().c_str(), GENERIC_WRITE, win::kShareAll,
+                                           &sa, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
             break;
         case Stream::Closed:
             // A handle value far above any that the program opens itself:
@@ -288,11 +289,13 @@ std::string variant_folder() {
 
 TempDir::TempDir() {
     wchar_t base[MAX_PATH + 1] = {};
-    if (GetTempPathW(MAX_PATH, base) == 0) throw std::runtime_error("no folder for temporary files");
+    if (GetTempPathW(MAX_PATH, base) == 0)
+        throw std::runtime_error("no folder for temporary files");
     static std::atomic<unsigned> count{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path dir = fs::path(base) / ("calc-case-" + std::to_string(GetCurrentProcessId()) +
-                                               "-" + std::to_string(count++));
+        const fs::path dir =
+            fs::path(base) /
+            ("calc-case-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(count++));
         if (CreateDirectoryW(dir.wstring().c_str(), nullptr)) {
             path_ = dir;
             return;

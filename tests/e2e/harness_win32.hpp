@@ -53,7 +53,8 @@ class Handle {
 
 // Opens a file with the access and sharing given, as another program would
 // (an editor, a spreadsheet); not inherited by the programs the tests start.
-Handle open_file(const fs::path& file, DWORD access, DWORD share, DWORD disposition = OPEN_EXISTING);
+Handle open_file(const fs::path& file, DWORD access, DWORD share,
+                 DWORD disposition = OPEN_EXISTING);
 
 // True when there is a file or a device by that name.  (Wine gives no
 // attributes of a device, but opens it.)

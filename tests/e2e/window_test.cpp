@@ -14,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,8 +73,7 @@ const char* const kNoWindow = "a new console gets no window here (no display: un
                               "DISPLAY to an X server such as Xvfb)";
 
 // Waits at most limit for done() to hold, looking every 20 ms.
-template <class Done>
-bool wait_for(Done done, std::chrono::milliseconds limit = 10s) {
+template <class Done> bool wait_for(Done done, std::chrono::milliseconds limit = 10s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -92,8 +94,8 @@ struct Screen {
 Screen read_screen() {
     Screen screen;
     const win::Handle out(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      0, nullptr));
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr));
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (!out.valid() || !GetConsoleScreenBufferInfo(out.get(), &info)) return screen;
     std::string row(static_cast<std::size_t>(info.dwSize.X), ' ');
@@ -205,9 +207,9 @@ TEST_P(OwnWindow, StaysUntilClosed) {
     });
     ASSERT_TRUE(titled && window != nullptr)
         << "no console window took the title " << title
-        << (process.ended(0) ? "; the program ended with exit code " +
-                                   std::to_string(process.exit_code())
-                             : "");
+        << (process.ended(0)
+                ? "; the program ended with exit code " + std::to_string(process.exit_code())
+                : "");
 
     {
         const KeepStdHandles keep;
@@ -251,7 +253,7 @@ TEST_P(OwnWindow, StaysUntilClosed) {
 
 // clang-format off
 const WindowRow kRows[] = {
-    // A report with lines wider than the window.
+    // Reports, the first with lines as wide as the window and wider.
     {"multifrac", "equil-example", false, 0},
     {"dewbubble", "dew-raise", false, 0},
     // A run-time error in the run, and at the open of a result file that a
