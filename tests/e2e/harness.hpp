@@ -1,5 +1,10 @@
 // Running a calculator as a user would: in a working directory of its own,
 // with no arguments, and with standard streams that the caller chooses.
+//
+// The running itself is the system's (harness_posix.cpp, harness_win32.cpp);
+// what the cases expect and how it is compared is the same everywhere
+// (harness.cpp).  The cases state their texts as Linux gives them; the
+// functions under "This system's form" turn them into what this system gives.
 #pragma once
 
 #include <filesystem>
@@ -13,9 +18,11 @@ namespace fs = std::filesystem;
 
 // What one of the standard streams of the program is.
 enum class Stream {
-    Captured, // a file that the harness reads back (standard input: /dev/null)
-    Closed,   // not open at all
-    Full,     // /dev/full: every write fails with "No space left on device"
+    Captured,   // a file that the harness reads back (standard input: the null device)
+    Closed,     // not open: a closed descriptor; on Windows a handle value that names nothing
+    Full,       // /dev/full: every write fails for want of space
+    Absent,     // Windows: no handle at all, as a process started without a console has
+    ReaderGone, // Windows: a pipe whose reading end has been closed
 };
 
 struct Streams {
@@ -25,28 +32,63 @@ struct Streams {
 };
 
 struct Run {
-    bool hung = false;    // killed after the time limit
-    int status = 0;       // as waitpid gives it
-    std::string console;  // standard output, when captured
-    std::string errors;   // standard error, when captured
-    long max_rss_kb = 0;  // the program's peak resident memory
-    double seconds = 0.0; // wall-clock time of the run
+    bool hung = false;      // killed after the time limit
+    bool signalled = false; // ended by a signal
+    int code = 0;           // the exit code (Windows' 32-bit code as signed), or the signal
+    std::string console;    // standard output, when captured
+    std::string errors;     // standard error, when captured
+    long max_rss_kb = 0;    // the program's peak resident memory, 0 where unknown
+    double seconds = 0.0;   // wall-clock time of the run
 };
 
+// Something done to the program's process before the program starts (to
+// limit it, say).  POSIX: it runs in the new process just before the program
+// starts, and ends that process itself when it fails.  Windows: it is given
+// the process, created suspended, and returns false when it fails.
+#ifdef _WIN32
+using BeforeStart = std::function<bool(void* process)>;
+#else
+using BeforeStart = std::function<void()>;
+#endif
+
 // Runs program in work with the given streams and waits for it, at most
-// limit_seconds; scratch is a directory for the captured streams.  in_child,
-// when given, runs in the new process just before the program starts (to
-// limit it, say); it ends that process itself when it fails.
+// limit_seconds; scratch is a directory for the captured streams.  A stream
+// that this system cannot give throws std::runtime_error.
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
                 const Streams& streams, int limit_seconds = 20,
-                const std::function<void()>& in_child = {});
+                const BeforeStart& before_start = {});
 
 // True when the programs are foreign to this machine and run_program starts
-// them under an emulator (a cross build).
+// them under an emulator (a cross build for another Linux processor).
 bool emulated();
 
 // "" unless the run ended with the exit code expected; otherwise what went wrong.
 std::string check_exit(const Run& run, int expected);
+
+// --- This system's form of what the cases state as Linux gives it --------
+
+// The exit code for the one a case states: the run-time error's 255 is -1 on
+// Windows.
+int exit_code_here(int code);
+
+// How a line of console or standard error text ends: "\n", or CR LF on Windows.
+std::string line_end();
+
+// A console or standard error text with this system's line ends (CR LF on
+// Windows), and each <reason N> replaced by this system's message text for
+// the error code N (without its line end).
+std::string text_here(const std::string& text);
+
+// This system's message text for an error code (strerror, FormatMessage),
+// without a line end.
+std::string system_reason(int code);
+
+// The folder of a case that holds the texts that differ on this system in
+// more than their line ends (a system's reason); "" where the case's own
+// files are this system's.
+std::string variant_folder();
+
+// --- Files ---------------------------------------------------------------
 
 std::string slurp(const fs::path& p);
 
@@ -63,8 +105,8 @@ std::string first_difference(const std::string& expected, const std::string& act
 // (the source line in the run-time's array-boundary report).
 bool matches(const std::string& pattern, const std::string& text);
 
-// A fresh directory under /tmp, removed with everything in it at the end of
-// its scope.
+// A fresh directory for temporary files (/tmp, or Windows' folder for them),
+// removed with everything in it at the end of its scope.
 class TempDir {
   public:
     TempDir();

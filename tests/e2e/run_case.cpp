@@ -14,9 +14,15 @@
 //   errors       the expected standard error (empty when absent)
 //   unopenable   names, one per line, made into directories in the working
 //                directory, so that no one (root included) can open them as files
+//   windows/     console and errors where they differ on Windows in more than
+//                their line ends: the system's reason for a failure
 //
-// In out/console the token <n> stands for any decimal number (the source line
-// in the run-time's array-boundary report).
+// The texts are written as Linux gives them.  Elsewhere they are taken in
+// that system's form (harness.hpp): on Windows, with CR LF line ends, each
+// <reason N> as the system's message text for the error code N, and the
+// run-time error's exit code 255 as -1.  In the console the token <n> stands
+// for any decimal number (the source line in the run-time's array-boundary
+// report).
 #include "harness.hpp"
 
 #include <algorithm>
@@ -56,15 +62,22 @@ int main(int argc, char** argv) {
     int expected_exit = 0;
     if (fs::exists(case_dir / "exit")) expected_exit = std::stoi(slurp(case_dir / "exit"));
     std::ostringstream report;
-    report << check_exit(run, expected_exit);
+    report << check_exit(run, exit_code_here(expected_exit));
 
-    const std::string expected_console = slurp(case_dir / "out" / "console");
+    // A text of the case: this system's variant where there is one.
+    const auto text = [&](const fs::path& name) {
+        const std::string variant = variant_folder();
+        if (!variant.empty() && fs::exists(case_dir / variant / name.filename()))
+            return text_here(slurp(case_dir / variant / name.filename()));
+        return text_here(slurp(case_dir / name));
+    };
+    const std::string expected_console = text(fs::path("out") / "console");
     if (!fs::exists(case_dir / "out" / "console")) {
         report << "the case has no out/console\n";
     } else if (!matches(expected_console, run.console)) {
         report << "console output differs\n" << first_difference(expected_console, run.console);
     }
-    const std::string expected_errors = slurp(case_dir / "errors");
+    const std::string expected_errors = text("errors");
     if (run.errors != expected_errors)
         report << "standard error differs\n" << first_difference(expected_errors, run.errors);
 

@@ -10,6 +10,10 @@ that the end-to-end runner (tests/e2e/run_case.cpp) reads:
     <case>/exit           the exit code, where it is not 0
     <case>/errors         the standard error the run must print, where there is any
     <case>/unopenable     names made into directories, one a line
+    <case>/windows/console, <case>/windows/errors
+                          the console text or standard error where Windows
+                          says more than its line ends differently: the
+                          reason of a failure, as <reason N> (WINDOWS_REASONS)
 
 Every file is written byte for byte as given: no newline translation, and text
 must be ASCII, as the reports and data files are.  Writing the cases again
@@ -27,6 +31,17 @@ import shutil
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 CRLF = "\r\n"
+
+# The reasons of a failure that the texts give as Linux words them, each
+# with the Windows error code of the same failure.  A text that ends a line
+# with one of them is written again for Windows with "<reason N>" in its
+# place, and the runner puts there the system's own message text for N: the
+# words differ between Windows ("Access is denied.") and Wine ("Access
+# denied."), the code does not.  Line ends and exit codes need no variant:
+# the runner turns them into Windows' own.
+WINDOWS_REASONS = {
+    "Is a directory": 5,  # ERROR_ACCESS_DENIED: Windows opens no folder as a file
+}
 
 
 def lines(*texts, eol="\n"):
@@ -64,6 +79,14 @@ def _write(path, content):
         fh.write(content)
 
 
+def windows_text(text):
+    """The text as Windows words it, or None where that differs only in line ends."""
+    windows = text
+    for posix, code in WINDOWS_REASONS.items():
+        windows = windows.replace(": %s\n" % posix, ": <reason %d>\n" % code)
+    return windows if windows != text else None
+
+
 def write_case(folder, case):
     """Lays out one case folder from nothing."""
     shutil.rmtree(folder, ignore_errors=True)
@@ -79,6 +102,10 @@ def write_case(folder, case):
         _write(os.path.join(folder, "unopenable"), lines(*case.unopenable))
     if case.errors:
         _write(os.path.join(folder, "errors"), case.errors)
+    for name, text in (("console", case.console), ("errors", case.errors)):
+        windows = windows_text(text)
+        if windows is not None:
+            _write(os.path.join(folder, "windows", name), windows)
 
 
 def write_cases(here, cases):

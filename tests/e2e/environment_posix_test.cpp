@@ -1,13 +1,9 @@
-// The calculators in the environments that a shell script or a batch job can
-// give them: standard streams closed or full, a data file that never ends or
-// that is a named pipe, a result file that is a device, a pipe or the data
-// file under another name, too little memory or too few descriptors, a data
-// file that is there but cannot be opened or read, and a close that fails.
-//
-// Each row runs the real program on the data of an end-to-end case (its base)
-// whose expected report was derived independently; the environment changes
-// only what the row says it changes.
-#include "harness.hpp"
+// The environment table on Linux and other POSIX systems: standard streams
+// closed or full, a data file that never ends or that is a named pipe, a
+// result file that is a device, a pipe or the data file under another name,
+// too little memory or too few descriptors, a data file that is there but
+// cannot be opened or read, and a close that fails.
+#include "environment.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,72 +38,7 @@
 namespace {
 
 using namespace e2e;
-
-enum class Env {
-    ConsoleClosed,     // standard output closed
-    AllClosed,         // standard input, output and error closed
-    ConsoleFull,       // standard output on /dev/full
-    DataEndless,       // the data file a link to /dev/zero
-    DataPipe,          // the data file a named pipe, fed the base's data and closed
-    DataPipeLate,      // the same, with a writer that comes after the program started
-    DataBlankLines,    // the data file a named pipe fed empty lines without end
-    ResultDiscarded,   // the result file a link to /dev/null
-    ResultFull,        // the result file a link to /dev/full
-    ResultPipe,        // the result file a named pipe whose reader is there first
-    ResultPipeLate,    // the same, with a reader that comes after the program started
-    ResultLinksData,   // the result file a symbolic link to the data file
-    DataLinksResult,   // the data file a symbolic link to the result file, which holds the data
-    ResultHardLink,    // the result file a hard link to the data file
-    MemoryShort,       // a data line of 1 MB in an address space of 4000 KiB
-    DataReadOnly,      // the data file read-only to the user (nobody, when root runs the tests)
-    DataReadOnlyMount, // the data file on a read-only mount
-    OneDescriptor,     // one descriptor left beside the standard streams
-    DataUnreadable,    // the data file a link to /proc/self/mem: its read fails with EIO
-    DataCloseFails,    // the close of the data file's read-only descriptor fails with EIO
-};
-
-struct Row {
-    std::string calculator;
-    std::string base; // the case folder tests/<calculator>/<base>
-    Env env;
-    int exit;                      // the exit code expected
-    std::string errors;            // standard error expected; <n> stands for digits
-    std::string console_tail = ""; // what follows the base's console
-    bool base_console = true;      // false: console_tail is the whole console
-};
-
-struct Program {
-    const char* name;
-    const char* path;
-    const char* data;
-    const char* result;
-    const char* ordinary; // a base with a whole report
-    const char* ended;    // a base whose data end before the first read is done
-    bool report_first;    // the console report comes before the result file is opened
-};
-
-const Program kPrograms[] = {
-    {"multifrac", PROGRAM_multifrac, DATA_multifrac, RESULT_multifrac, "equil-example",
-     "empty-data-file", true},
-    {"dewbubble", PROGRAM_dewbubble, DATA_dewbubble, RESULT_dewbubble, "dew-raise",
-     "empty-data-file", false},
-    {"vleflash", PROGRAM_vleflash, DATA_vleflash, RESULT_vleflash, "multicomponent",
-     "empty-data-file", false},
-    {"binstages", PROGRAM_binstages, DATA_binstages, RESULT_binstages, "usual",
-     "last-line-without-line-feed", false},
-    {"valvetray", PROGRAM_valvetray, DATA_valvetray, RESULT_valvetray, "spacing-24",
-     "empty-data-file", false},
-    {"packtower", PROGRAM_packtower, DATA_packtower, RESULT_packtower, "line-0.5",
-     "last-line-without-line-feed", false},
-    {"gasdryer", PROGRAM_gasdryer, DATA_gasdryer, RESULT_gasdryer, "ordinary", "no-final-line-feed",
-     false},
-};
-
-const Program& program(const std::string& name) {
-    for (const Program& p : kPrograms)
-        if (name == p.name) return p;
-    throw std::runtime_error("no calculator " + name);
-}
+using namespace e2e::environment;
 
 // Feeds a named pipe from a process of its own: it opens the pipe (which
 // waits for the reader), writes everything and closes it, or writes it again
@@ -331,16 +262,12 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.calculator << '/' << row.base;
-}
-
 class Environment : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Environment, Runs) {
     const Row& row = GetParam();
     const Program& prog = program(row.calculator);
-    const fs::path base = fs::path(CASES_DIR) / row.calculator / row.base;
+    const fs::path base = base_folder(row);
     ASSERT_TRUE(fs::is_directory(base)) << base;
     if (row.env == Env::MemoryShort && kAddressSanitizer)
         GTEST_SKIP() << "AddressSanitizer needs far more address space than the limit";
@@ -350,17 +277,11 @@ TEST_P(Environment, Runs) {
     if (row.env == Env::DataCloseFails && emulated())
         GTEST_SKIP() << "an emulated process cannot install the seccomp filter";
 
-    const TempDir root;
-    const fs::path work = root.path() / "work";
-    fs::create_directory(work);
-    put_files(base / "in", work);
+    const Workspace space(base);
+    const fs::path& work = space.work();
 
-    // The base's files before and after a normal run.
-    auto expected_files = files_in(base / "in");
-    for (auto& [name, content] : files_in(base / "out"))
-        if (name != "console") expected_files[name] = content;
-    const std::string expected_console =
-        (row.base_console ? slurp(base / "out" / "console") : "") + row.console_tail;
+    // The base's files after a normal run.
+    auto expected_files = base_files(base);
 
     Streams streams;
     std::string special; // the file the environment replaced
@@ -399,9 +320,9 @@ TEST_P(Environment, Runs) {
     const std::string data = slurp(base / "in" / prog.data);
     pid_t feeder = -1;
     pid_t reader = -1;
-    const fs::path piped = root.path() / "piped"; // what the reader of a result pipe got
+    const fs::path piped = space.root() / "piped"; // what the reader of a result pipe got
     fs::path program_path = prog.path;
-    std::function<void()> in_child;
+    BeforeStart in_child;
     std::optional<CloseFailer> close_failer;
     std::string cannot; // why the row's environment cannot be made here
     switch (row.env) {
@@ -431,33 +352,14 @@ TEST_P(Environment, Runs) {
     case Env::ResultLinksData:
     case Env::DataLinksResult:
     case Env::ResultHardLink:
-        // The one file holds the data under both names, and must still
-        // hold them afterwards.
-        fs::remove(result_path);
-        if (row.env == Env::ResultLinksData) {
-            fs::create_symlink(prog.data, result_path);
-        } else if (row.env == Env::ResultHardLink) {
-            fs::create_hard_link(data_path, result_path);
-        } else {
-            fs::rename(data_path, result_path);
-            fs::create_symlink(prog.result, data_path);
-        }
-        expected_files[prog.result] = data;
+        make_one_file(row.env, prog, base, work, expected_files,
+                      [](const std::string& target, const fs::path& link) {
+                          fs::create_symlink(target, link);
+                          return std::string();
+                      });
         break;
     case Env::MemoryShort: {
-        // One data line of a million blanks: reading it needs about 1 MB
-        // more than the program's start.
-        const std::string line(1000000, ' ');
-        std::ofstream(data_path, std::ios::binary) << line << '\n';
-        expected_files[prog.data] = line + '\n';
-        // No record is written: an old result file keeps its content, and
-        // one that the base's run created stays empty.
-        const auto old = files_in(base / "in");
-        if (const auto it = old.find(prog.result); it != old.end()) {
-            expected_files[prog.result] = it->second;
-        } else if (expected_files.count(prog.result) != 0) {
-            expected_files[prog.result] = "";
-        }
+        put_million_blanks(prog, base, work, expected_files);
         in_child = [] {
             if (!address_space_kib(4000)) ::_exit(kCannot);
         };
@@ -468,10 +370,7 @@ TEST_P(Environment, Runs) {
     case Env::DataReadOnlyMount:
     case Env::OneDescriptor: {
         // The base has no data file; the ordinary data is put there.
-        const std::string ordinary =
-            slurp(fs::path(CASES_DIR) / row.calculator / prog.ordinary / "in" / prog.data);
-        std::ofstream(data_path, std::ios::binary) << ordinary;
-        expected_files[prog.data] = ordinary;
+        put_ordinary_data(prog, work, expected_files);
         if (row.env == Env::DataReadOnly) {
             fs::permissions(data_path,
                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -482,9 +381,9 @@ TEST_P(Environment, Runs) {
                 const gid_t gid = nobody->pw_gid;
                 // The build may lie where nobody cannot reach it: a copy of
                 // the program beside the working directory.
-                program_path = root.path() / prog.name;
+                program_path = space.root() / prog.name;
                 fs::copy_file(prog.path, program_path);
-                fs::permissions(root.path(), fs::perms::others_exec, fs::perm_options::add);
+                fs::permissions(space.root(), fs::perms::others_exec, fs::perm_options::add);
                 in_child = [uid, gid, path = program_path.string()] {
                     if (!become_nobody(uid, gid) || ::access(path.c_str(), X_OK) != 0)
                         ::_exit(kCannot);
@@ -518,7 +417,7 @@ TEST_P(Environment, Runs) {
         break;
     }
 
-    const e2e::Run run = run_program(program_path, work, root.path(), streams, 10, in_child);
+    const e2e::Run run = run_program(program_path, work, space.root(), streams, 10, in_child);
     if (feeder > 0) {
         ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
         int status = 0;
@@ -535,42 +434,12 @@ TEST_P(Environment, Runs) {
                                       << first_difference(want, slurp(piped));
     }
     const int closes_failed = close_failer ? close_failer->finish() : 0;
-    if (!run.hung && WIFEXITED(run.status) && WEXITSTATUS(run.status) == kCannot)
-        GTEST_SKIP() << cannot;
+    if (!run.hung && !run.signalled && run.code == kCannot) GTEST_SKIP() << cannot;
     if (row.env == Env::DataCloseFails) {
         EXPECT_EQ(closes_failed, 1) << "the close of the data file was not failed once";
     }
 
-    EXPECT_EQ(check_exit(run, row.exit), "");
-    if (streams.out == Stream::Captured) {
-        EXPECT_TRUE(matches(expected_console, run.console))
-            << "console differs\n"
-            << first_difference(expected_console, run.console);
-    }
-    if (streams.err == Stream::Captured) {
-        EXPECT_TRUE(matches(row.errors, run.errors)) << "standard error:\n" << run.errors;
-    }
-    // A data file that never ends costs bounded time and memory.
-    EXPECT_LT(run.seconds, 10.0);
-    EXPECT_LT(run.max_rss_kb, 256 * 1024);
-
-    // Every file as after a normal run, the data file unchanged byte for byte;
-    // the file the environment replaced is still what it was made.
-    const auto actual = files_in(work);
-    for (const auto& [name, content] : expected_files) {
-        const auto it = actual.find(name);
-        if (it == actual.end()) {
-            ADD_FAILURE() << "file " << name << " is missing";
-        } else if (it->second != content) {
-            ADD_FAILURE() << "file " << name << " differs\n"
-                          << first_difference(content, it->second);
-        }
-    }
-    for (const auto& e : fs::directory_iterator(work)) {
-        const std::string name = e.path().filename().string();
-        if (name != special && expected_files.count(name) == 0)
-            ADD_FAILURE() << "unexpected file " << name;
-    }
+    expect_run(row, run, streams, expected_files, work, {special});
     switch (row.env) {
     case Env::DataPipe:
     case Env::DataPipeLate:
@@ -661,20 +530,9 @@ const Row kRows[] = {
 std::vector<Row> all_rows() {
     std::vector<Row> rows(std::begin(kRows), std::end(kRows));
     for (const Program& p : kPrograms) {
-        const std::string name = p.name;
-        const std::string fatal = "*** run-time error in " + name + " ***\n";
-        const auto add = [&](const char* base, Env env, int exit, std::string errors = "",
-                             std::string tail = "", bool base_console = true) {
-            rows.push_back(
-                {name, base, env, exit, std::move(errors), std::move(tail), base_console});
-        };
-        // The result file and the data file are one file: refused at the
-        // second open, before anything is written; a report already on the
-        // console stays there.
-        const std::string same = fatal + "cannot open " + p.result + ": it is the file " + p.data +
-                                 ", which unit 3 has open\n";
-        for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
-            add(p.ordinary, env, 255, "", same, p.report_first);
+        const RowsOf add(p, rows);
+        // The result file and the data file are one file.
+        add.one_file();
         // A result file that is a named pipe: its reader gets the whole report,
         // whether it came first or the program did.
         add(p.ordinary, Env::ResultPipe, 0);
@@ -684,73 +542,18 @@ std::vector<Row> all_rows() {
         add(p.ended, Env::DataBlankLines, 0);
         // Memory that runs out is the run-time error; the files are as when
         // the data end at once.
-        add(p.ended, Env::MemoryShort, 255, "", fatal + "out of memory\n", false);
+        add(p.ended, Env::MemoryShort, 255, "", add.fatal() + "out of memory\n", false);
         // A data file that is there but cannot be opened: the usual message,
         // and the true reason on standard error.
-        const std::string cause = name + ": " + p.data + ": ";
-        add("no-data-file", Env::DataReadOnly, 0, cause + "Permission denied\n");
-        add("no-data-file", Env::DataReadOnlyMount, 0, cause + "Read-only file system\n");
-        add("no-data-file", Env::OneDescriptor, 0, cause + "Too many open files\n");
+        add("no-data-file", Env::DataReadOnly, 0, add.cause() + "Permission denied\n");
+        add("no-data-file", Env::DataReadOnlyMount, 0, add.cause() + "Read-only file system\n");
+        add("no-data-file", Env::OneDescriptor, 0, add.cause() + "Too many open files\n");
         // A data file whose read fails: the usual message, and the reason.
-        add(p.ended, Env::DataUnreadable, 0, cause + "Input/output error\n");
+        add(p.ended, Env::DataUnreadable, 0, add.cause() + "Input/output error\n");
         // A failed close of a descriptor that only read loses nothing.
         add(p.ordinary, Env::DataCloseFails, 0);
     }
     return rows;
-}
-
-const char* env_name(Env env) {
-    switch (env) {
-    case Env::ConsoleClosed:
-        return "console_closed";
-    case Env::AllClosed:
-        return "all_closed";
-    case Env::ConsoleFull:
-        return "console_full";
-    case Env::DataEndless:
-        return "data_endless";
-    case Env::DataPipe:
-        return "data_pipe";
-    case Env::DataPipeLate:
-        return "data_pipe_late";
-    case Env::ResultDiscarded:
-        return "result_discarded";
-    case Env::ResultFull:
-        return "result_full";
-    case Env::DataBlankLines:
-        return "data_blank_lines";
-    case Env::ResultPipe:
-        return "result_pipe";
-    case Env::ResultPipeLate:
-        return "result_pipe_late";
-    case Env::ResultLinksData:
-        return "result_links_data";
-    case Env::DataLinksResult:
-        return "data_links_result";
-    case Env::ResultHardLink:
-        return "result_hard_link";
-    case Env::MemoryShort:
-        return "memory_short";
-    case Env::DataReadOnly:
-        return "data_read_only";
-    case Env::DataReadOnlyMount:
-        return "data_read_only_mount";
-    case Env::OneDescriptor:
-        return "one_descriptor";
-    case Env::DataUnreadable:
-        return "data_unreadable";
-    case Env::DataCloseFails:
-        return "data_close_fails";
-    }
-    return "?";
-}
-
-std::string row_name(const ::testing::TestParamInfo<Row>& info) {
-    std::string name =
-        info.param.calculator + "_" + info.param.base + "_" + env_name(info.param.env);
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Environment, ::testing::ValuesIn(all_rows()), row_name);
