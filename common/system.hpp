@@ -34,7 +34,9 @@ Handle open_result(const std::string& name, Error& error);
 // What an open file is, whatever name it was opened by.
 struct Identity {
     bool regular = false; // a file on a disk, whose old content the first record drops
-    bool device = false;  // a character device (a terminal, the null device), which holds no data
+    bool device = false;  // no file on a disk: a character device (a terminal, the null
+                          // device), or on Windows a pipe; it holds no data a second
+                          // name could reach
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
 };
