@@ -24,17 +24,7 @@ class Sink {
 
     void put(std::string_view text) {
         if (error_ != 0) return;
-        if (line_end_ == "\n") {
-            buf_ += text;
-        } else {
-            for (const char c : text) {
-                if (c == '\n') {
-                    buf_ += line_end_;
-                } else {
-                    buf_ += c;
-                }
-            }
-        }
+        as_lines(text, [this](std::string_view piece) { buf_ += piece; });
         if (buf_.size() >= kBuffer) flush();
     }
 
@@ -42,16 +32,7 @@ class Sink {
     // allocated, so the ends of a run that ran out of memory can use it.
     void put_now(std::string_view text) {
         flush();
-        while (!text.empty()) {
-            const std::size_t nl = text.find('\n');
-            if (nl == std::string_view::npos || line_end_ == "\n") {
-                write_all(text);
-                return;
-            }
-            write_all(text.substr(0, nl));
-            write_all(line_end_);
-            text.remove_prefix(nl + 1);
-        }
+        as_lines(text, [this](std::string_view piece) { write_all(piece); });
     }
 
     // Writes out what is buffered; false once any write has failed.
@@ -66,6 +47,19 @@ class Sink {
 
   private:
     static constexpr std::size_t kBuffer = 64 * 1024;
+
+    // Gives emit the pieces of text in order, each line feed as this sink's
+    // line end.
+    template <class Emit> void as_lines(std::string_view text, Emit emit) const {
+        if (line_end_ != "\n") {
+            for (std::size_t nl; (nl = text.find('\n')) != std::string_view::npos;
+                 text.remove_prefix(nl + 1)) {
+                emit(text.substr(0, nl));
+                emit(line_end_);
+            }
+        }
+        emit(text);
+    }
 
     void write_all(std::string_view text) {
         if (error_ == 0 && !text.empty()) sys::write(handle_, text, error_);
@@ -172,18 +166,19 @@ sys::Error open_connection(int unit, std::string_view file, Status status, std::
     sys::Error err = 0;
     const sys::Handle handle =
         status == Status::Old ? sys::open_data(name, err) : sys::open_result(name, err);
+    // A handle given up before it is connected: nothing was written to it.
+    const auto give_up = [handle] {
+        sys::Error ignored = 0;
+        sys::close(handle, ignored);
+    };
     sys::Identity id;
     if (handle == sys::kNoHandle || !sys::identify(handle, id, err)) {
-        if (handle != sys::kNoHandle) {
-            sys::Error ignored = 0;
-            sys::close(handle, ignored);
-        }
+        if (handle != sys::kNoHandle) give_up();
         why = "cannot open " + name + ": " + reason(err);
         return err;
     }
     if (const int other = connected_unit(id); other != 0) {
-        sys::Error ignored = 0;
-        sys::close(handle, ignored);
+        give_up();
         fatal_error("cannot open " + name + ": it is the file " + rt().units[other].file +
                     ", which unit " + std::to_string(other) + " has open");
     }
