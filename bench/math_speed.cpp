@@ -40,7 +40,8 @@ double nanoseconds_per_call(const std::vector<float>& x, const std::vector<float
         const auto start = std::chrono::steady_clock::now();
         for (int r = 0; r < REPEATS; ++r)
             for (std::size_t i = 0; i < COUNT; ++i) sum += f(x[i], y[i]);
-        const std::chrono::duration<double, std::nano> time = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::nano> time =
+            std::chrono::steady_clock::now() - start;
         sink = sum;
         best = std::min(best, time.count() / (static_cast<double>(COUNT) * REPEATS));
     }
@@ -61,12 +62,16 @@ int main() {
     }
     std::printf("%-8s %12s %12s\n", "", "ours (ns)", "C library (ns)");
     std::printf("%-8s %12.1f %12.1f\n", "log",
-                nanoseconds_per_call(log_x, none, [](float x, float) { return static_cast<float>(rio::ALOG(x)); }),
+                nanoseconds_per_call(
+                    log_x, none, [](float x, float) { return static_cast<float>(rio::ALOG(x)); }),
                 nanoseconds_per_call(log_x, none, [](float x, float) { return std::log(x); }));
     std::printf("%-8s %12.1f %12.1f\n", "exp",
-                nanoseconds_per_call(exp_x, none, [](float x, float) { return static_cast<float>(rio::EXP(x)); }),
+                nanoseconds_per_call(
+                    exp_x, none, [](float x, float) { return static_cast<float>(rio::EXP(x)); }),
                 nanoseconds_per_call(exp_x, none, [](float x, float) { return std::exp(x); }));
-    std::printf("%-8s %12.1f %12.1f\n", "pow",
-                nanoseconds_per_call(pow_x, pow_y, [](float x, float y) { return static_cast<float>(rio::POWER(x, y)); }),
-                nanoseconds_per_call(pow_x, pow_y, [](float x, float y) { return std::pow(x, y); }));
+    std::printf(
+        "%-8s %12.1f %12.1f\n", "pow",
+        nanoseconds_per_call(pow_x, pow_y,
+                             [](float x, float y) { return static_cast<float>(rio::POWER(x, y)); }),
+        nanoseconds_per_call(pow_x, pow_y, [](float x, float y) { return std::pow(x, y); }));
 }

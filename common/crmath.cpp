@@ -93,9 +93,9 @@ bool round_checked(double hi, double lo, double err, float& out) {
     // neighbour is the candidate, tried once.
     for (int attempt = 0; attempt < 2; ++attempt) {
         const double f = u == INF_BITS ? 0x1p128 : static_cast<double>(std::bit_cast<float>(u));
-        const double up = u == MAX_BITS ? 0x1p128
-                        : u == INF_BITS ? INF
-                                        : static_cast<double>(std::bit_cast<float>(u + 1));
+        const double up = u == MAX_BITS   ? 0x1p128
+                          : u == INF_BITS ? INF
+                                          : static_cast<double>(std::bit_cast<float>(u + 1));
         const double down = u == 0 ? -0x1p-149 : static_cast<double>(std::bit_cast<float>(u - 1));
         const double below = (a - (f + down) * 0.5) + b;
         const double above = ((f + up) * 0.5 - a) - b;
@@ -234,7 +234,8 @@ constexpr double ACCURATE_EXP_ERROR = 0x1p-96;
 // y times the double-double l: y l.hi exactly (y has 24 bits, each half of
 // l.hi at most 27), y l.lo rounded.
 DD times(float y, DD l) {
-    const double hi = std::bit_cast<double>(std::bit_cast<std::uint64_t>(l.hi) & ~((std::uint64_t{1} << 27) - 1));
+    const double hi =
+        std::bit_cast<double>(std::bit_cast<std::uint64_t>(l.hi) & ~((std::uint64_t{1} << 27) - 1));
     const double yd = y;
     const DD s = two_sum(yd * hi, yd * (l.hi - hi));
     return two_sum(s.hi, s.lo + yd * l.lo);
@@ -319,7 +320,8 @@ float log(float x) {
     const DD fast = log_fast(a);
     if (round_checked(fast.hi, fast.lo, FAST_LOG_ERROR * magnitude(fast.hi), v)) return v;
     const DD accurate = log_accurate(a);
-    if (round_checked(accurate.hi, accurate.lo, ACCURATE_LOG_ERROR * magnitude(accurate.hi), v)) return v;
+    if (round_checked(accurate.hi, accurate.lo, ACCURATE_LOG_ERROR * magnitude(accurate.hi), v))
+        return v;
     // Not reached: the exhaustive comparison decides every float here.
     return static_cast<float>(accurate.hi);
 }

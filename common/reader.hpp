@@ -67,9 +67,9 @@ class LineSource {
     sys::Handle handle_ = sys::kNoHandle; // none: nothing more to read than the bytes hold
     std::string file_;                    // the file on handle_, for on_failure_
     ReadFailure on_failure_ = nullptr;    // told of a read of handle_ that fails
-    std::string text_;                 // the text held in memory
-    std::unique_ptr<char[]> chunk_;    // the last bytes read from the descriptor
-    std::size_t pos_ = 0;              // bytes not yet taken: [pos_, len_)
+    std::string text_;                    // the text held in memory
+    std::unique_ptr<char[]> chunk_;       // the last bytes read from the descriptor
+    std::size_t pos_ = 0;                 // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
     std::uint64_t taken_ = 0; // bytes taken by next(): [0, taken_)
     bool ended_ = false;

@@ -51,8 +51,8 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // its writing passes that test, since it is there and is ours to write once
 // that program lets it go.
 Handle open_data(const std::string& name, Error& error) {
-    const HANDLE probe = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE probe = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr,
+                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe == INVALID_HANDLE_VALUE && GetLastError() != ERROR_SHARING_VIOLATION)
         return opened(probe, error);
     HANDLE handle = CreateFileA(name.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,

@@ -75,8 +75,8 @@ struct Connection {
     bool open = false;
     std::string file;
     sys::Handle handle = sys::kNoHandle;
-    bool writes = false;   // the handle can write (a failed close may lose records)
-    bool replaced = false; // the first record has been written
+    bool writes = false;    // the handle can write (a failed close may lose records)
+    bool replaced = false;  // the first record has been written
     sys::Identity identity; // the file itself, whatever name it was opened by
     Sink out;
     LineSource lines;

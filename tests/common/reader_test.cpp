@@ -346,7 +346,9 @@ class Pipe {
     }
     Pipe(const Pipe&) = delete;
     Pipe& operator=(const Pipe&) = delete;
-    rio::sys::Handle reader() const { return read_; }
+    rio::sys::Handle reader() const {
+        return read_;
+    }
     void put(const std::string& text) const {
         rio::sys::Error err = 0;
         EXPECT_TRUE(rio::sys::write(write_, text, err)) << err;

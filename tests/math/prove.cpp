@@ -56,9 +56,12 @@ enum class Op { Log, Exp, Pow };
 // brought to the subnormal grid where it lies below 2^-126.
 int apply(Op op, mpfr_ptr r, mpfr_srcptr a, mpfr_srcptr b) {
     switch (op) {
-    case Op::Log: return mpfr_log(r, a, MPFR_RNDN);
-    case Op::Exp: return mpfr_exp(r, a, MPFR_RNDN);
-    case Op::Pow: return mpfr_pow(r, a, b, MPFR_RNDN);
+    case Op::Log:
+        return mpfr_log(r, a, MPFR_RNDN);
+    case Op::Exp:
+        return mpfr_exp(r, a, MPFR_RNDN);
+    case Op::Pow:
+        return mpfr_pow(r, a, b, MPFR_RNDN);
     }
     return 0;
 }
@@ -127,8 +130,10 @@ float rounded(Op op, float x, float y, Counts& counts) {
     ++counts.to_mpfr;
     const float r = mpfr_value(op, x, y);
     const double distance = midpoint_distance(op, x, y, r);
-    if (distance == -1000.0) ++counts.midpoints;
-    else counts.closest = std::min(counts.closest, distance);
+    if (distance == -1000.0)
+        ++counts.midpoints;
+    else
+        counts.closest = std::min(counts.closest, distance);
     return r;
 }
 
@@ -218,17 +223,18 @@ bool same(float a, float b) {
 
 Counts prove_all_floats(const char* name, Report& report, unsigned threads,
                         float (*expected)(float, Counts&), rio::Real (*ours)(rio::Real)) {
-    return in_parallel(std::uint64_t{1} << 32, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-        for (std::uint64_t u = begin; u < end; ++u) {
-            const float x = from_bits(static_cast<std::uint32_t>(u));
-            const float got = ours(x), want = expected(x, c);
-            ++c.compared;
-            if (!same(got, want)) {
-                ++c.differences;
-                report.difference(name, x, 0.0f, got, want);
-            }
-        }
-    });
+    return in_parallel(std::uint64_t{1} << 32, threads,
+                       [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+                           for (std::uint64_t u = begin; u < end; ++u) {
+                               const float x = from_bits(static_cast<std::uint32_t>(u));
+                               const float got = ours(x), want = expected(x, c);
+                               ++c.compared;
+                               if (!same(got, want)) {
+                                   ++c.differences;
+                                   report.difference(name, x, 0.0f, got, want);
+                               }
+                           }
+                       });
 }
 
 // A 64-bit generator (splitmix64): the pair of index i is the same in every
@@ -266,7 +272,8 @@ void sample_pair(std::uint64_t i, float& x, float& y) {
         y = static_cast<float>((uniform(r2) - 0.5) * 2.0e8);
         break;
     case 4: // integral exponents, negative bases too
-        x = static_cast<float>((uniform(r1) - 0.5) * std::pow(2.0, -40.0 + 80.0 * uniform(r1 >> 7)));
+        x = static_cast<float>((uniform(r1) - 0.5) *
+                               std::pow(2.0, -40.0 + 80.0 * uniform(r1 >> 7)));
         y = static_cast<float>(static_cast<std::int64_t>(r2 % 121) - 60);
         break;
     default: // any bit patterns: every special rule and NaN
@@ -295,7 +302,8 @@ std::vector<std::pair<float, float>> exact_cases() {
     std::vector<std::pair<float, float>> cases;
     const auto add = [&](double x, double y) {
         const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-        if (static_cast<double>(fx) == x && static_cast<double>(fy) == y && fx != 0.0f && std::isfinite(fx))
+        if (static_cast<double>(fx) == x && static_cast<double>(fy) == y && fx != 0.0f &&
+            std::isfinite(fx))
             cases.emplace_back(fx, fy);
     };
     // 2^i to the power t / i, for the results 2^-160 to 2^130, and to every
@@ -334,7 +342,8 @@ std::vector<std::pair<float, float>> exact_cases() {
             for (int n = -7; n < 40; n += 2) {
                 std::uint64_t p = 1;
                 bool small = true;
-                for (int i = 0; i < std::abs(n) && small; ++i) small = (p *= s) < (std::uint64_t{1} << 26);
+                for (int i = 0; i < std::abs(n) && small; ++i)
+                    small = (p *= s) < (std::uint64_t{1} << 26);
                 if (!small) break;
                 for (int e = -150 / root - 2; e <= 128 / root + 2; ++e)
                     add(std::ldexp(static_cast<double>(m), root * e), std::ldexp(n, -q));
@@ -356,13 +365,19 @@ int main(int argc, char** argv) {
     unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "log") do_log = true;
-        else if (arg == "exp") do_exp = true;
-        else if (arg == "pow") do_pow = true;
-        else if (arg == "--pairs" && i + 1 < argc) pairs = std::strtoull(argv[++i], nullptr, 10);
-        else if (arg == "--threads" && i + 1 < argc) threads = static_cast<unsigned>(std::atoi(argv[++i]));
+        if (arg == "log")
+            do_log = true;
+        else if (arg == "exp")
+            do_exp = true;
+        else if (arg == "pow")
+            do_pow = true;
+        else if (arg == "--pairs" && i + 1 < argc)
+            pairs = std::strtoull(argv[++i], nullptr, 10);
+        else if (arg == "--threads" && i + 1 < argc)
+            threads = static_cast<unsigned>(std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: %s [log] [exp] [pow] [--pairs N] [--threads T]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [log] [exp] [pow] [--pairs N] [--threads T]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -375,7 +390,8 @@ int main(int argc, char** argv) {
         if (c.closest < 0.0) std::snprintf(closest, sizeof closest, "2^%.1f", c.closest);
         std::printf("%-30s %11llu compared, %7llu through MPFR (%llu exact midpoints; the nearest "
                     "other value to a midpoint: %s), %llu differences, %.1f s\n",
-                    what, static_cast<unsigned long long>(c.compared), static_cast<unsigned long long>(c.to_mpfr),
+                    what, static_cast<unsigned long long>(c.compared),
+                    static_cast<unsigned long long>(c.to_mpfr),
                     static_cast<unsigned long long>(c.midpoints), closest,
                     static_cast<unsigned long long>(c.differences), time);
         std::fflush(stdout);
@@ -393,34 +409,38 @@ int main(int argc, char** argv) {
     }
     if (do_pow) {
         auto start = std::chrono::steady_clock::now();
-        const Counts c = in_parallel(pairs, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-            for (std::uint64_t i = begin; i < end; ++i) {
-                float x, y;
-                sample_pair(i, x, y);
-                compare_power(x, y, report, c);
-            }
-        });
+        const Counts c =
+            in_parallel(pairs, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+                for (std::uint64_t i = begin; i < end; ++i) {
+                    float x, y;
+                    sample_pair(i, x, y);
+                    compare_power(x, y, report, c);
+                }
+            });
         show("POWER, sampled pairs", c, seconds_since(start));
         start = std::chrono::steady_clock::now();
         const auto cases = exact_cases();
-        const Counts e = in_parallel(cases.size(), threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-            for (std::uint64_t i = begin; i < end; ++i) compare_power(cases[i].first, cases[i].second, report, c);
-        });
+        const Counts e = in_parallel(
+            cases.size(), threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+                for (std::uint64_t i = begin; i < end; ++i)
+                    compare_power(cases[i].first, cases[i].second, report, c);
+            });
         show("POWER, exact and midpoint", e, seconds_since(start));
         // x^0.5 is the square root, which IEEE rounds correctly in hardware:
         // every positive float, without MPFR.
         start = std::chrono::steady_clock::now();
-        const Counts r = in_parallel(0x7F800000u, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-            for (std::uint64_t u = begin; u < end; ++u) {
-                const float x = from_bits(static_cast<std::uint32_t>(u));
-                const float got = rio::POWER(x, 0.5f), want = std::sqrt(x);
-                ++c.compared;
-                if (!same(got, want)) {
-                    ++c.differences;
-                    report.difference("POWER", x, 0.5f, got, want);
+        const Counts r = in_parallel(
+            0x7F800000u, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+                for (std::uint64_t u = begin; u < end; ++u) {
+                    const float x = from_bits(static_cast<std::uint32_t>(u));
+                    const float got = rio::POWER(x, 0.5f), want = std::sqrt(x);
+                    ++c.compared;
+                    if (!same(got, want)) {
+                        ++c.differences;
+                        report.difference("POWER", x, 0.5f, got, want);
+                    }
                 }
-            }
-        });
+            });
         show("POWER(x, 0.5), every x >= 0", r, seconds_since(start));
     }
     std::printf("%s\n", differences == 0 ? "no differences" : "DIFFERENCES FOUND");
