@@ -7,7 +7,7 @@
 // rounds, divided by the calls, is the time per call.  The calls do not
 // depend on one another, so the processor may overlap them: this is the
 // throughput of a loop of calls, not the latency of one.
-#include "mathlib.hpp"
+#include "math/mathlib.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -1,7 +1,7 @@
 // The calculation of binstages: one column section by Smoker's equation.
 #pragma once
 
-#include "real.hpp"
+#include "rio/real.hpp"
 
 namespace binstages {
 

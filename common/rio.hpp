@@ -1,13 +1,13 @@
 // The record I/O layer that every calculator stands on.
 #pragma once
 
-#include "arrays.hpp"
-#include "format.hpp"
-#include "mathlib.hpp"
-#include "reader.hpp"
-#include "real.hpp"
-#include "report.hpp"
-#include "run.hpp"
-#include "text.hpp"
-#include "units.hpp"
-#include "writer.hpp"
+#include "math/mathlib.hpp"
+#include "rio/arrays.hpp"
+#include "rio/format.hpp"
+#include "rio/reader.hpp"
+#include "rio/real.hpp"
+#include "rio/report.hpp"
+#include "rio/run.hpp"
+#include "rio/text.hpp"
+#include "rio/units.hpp"
+#include "rio/writer.hpp"

@@ -1,8 +1,8 @@
 // Any 32-bit value through every descriptor the calculators use, alone and
 // inside format texts of the reports.
-#include "editing.hpp"
-#include "format.hpp"
-#include "writer.hpp"
+#include "rio/editing.hpp"
+#include "rio/format.hpp"
+#include "rio/writer.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -30,7 +30,7 @@
 // else in /tmp, and the captured streams are memory files without a name.
 // The working directory is removed when the process exits; a crash skips
 // that, so fuzz/run.sh points TMPDIR at a directory of its own and removes it.
-#include "run.hpp"
+#include "rio/run.hpp"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 // Any bytes as a data file, read by any sequence of read statements: the
 // free-form read of integers and reals and the text-field read.
-#include "format.hpp"
-#include "reader.hpp"
-#include "text.hpp"
+#include "rio/format.hpp"
+#include "rio/reader.hpp"
+#include "rio/text.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

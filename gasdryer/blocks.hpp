@@ -5,7 +5,7 @@
 // in the design as 0.0.  Members stand in their fixed order.
 #pragma once
 
-#include "real.hpp"
+#include "rio/real.hpp"
 
 namespace gasdryer {
 

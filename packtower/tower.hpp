@@ -2,7 +2,7 @@
 // FLOOD and the report, and the routines that fill and print them.
 #pragma once
 
-#include "real.hpp"
+#include "rio/real.hpp"
 
 namespace packtower {
 

@@ -6,7 +6,7 @@
 // 32-bit real and starts at 0.0.
 #pragma once
 
-#include "real.hpp"
+#include "rio/real.hpp"
 
 namespace valvetray {
 

@@ -1,7 +1,7 @@
-#include "editing.hpp"
-#include "format.hpp"
-#include "real.hpp"
-#include "writer.hpp"
+#include "rio/editing.hpp"
+#include "rio/format.hpp"
+#include "rio/real.hpp"
+#include "rio/writer.hpp"
 
 #include <gtest/gtest.h>
 

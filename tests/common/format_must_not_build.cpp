@@ -1,6 +1,6 @@
 // Built once per case by the test suite: case 0 must build, every other case
 // holds a malformed format text and must not.
-#include "format.hpp"
+#include "rio/format.hpp"
 
 #ifndef CASE
 #define CASE 0

@@ -1,5 +1,5 @@
-#include "format.hpp"
-#include "writer.hpp"
+#include "rio/format.hpp"
+#include "rio/writer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mathlib.hpp"
+#include "math/mathlib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "format.hpp"
-#include "reader.hpp"
-#include "system.hpp"
-#include "text.hpp"
+#include "rio/format.hpp"
+#include "rio/reader.hpp"
+#include "rio/text.hpp"
+#include "system/system.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "reader.hpp"
-#include "real.hpp"
-#include "writer.hpp"
+#include "rio/reader.hpp"
+#include "rio/real.hpp"
+#include "rio/writer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Built once per case by the test suite: case 0 must build, every other case
 // gives a WRITE a list that does not fit its format text and must not.
-#include "real.hpp"
-#include "text.hpp"
-#include "units.hpp"
+#include "rio/real.hpp"
+#include "rio/text.hpp"
+#include "rio/units.hpp"
 
 #ifndef CASE
 #define CASE 0

@@ -1,5 +1,5 @@
-"""Writes common/crmath_tables.hpp: the constants of the correctly rounded
-logarithm, exponential and power (common/crmath.cpp).
+"""Writes common/math/crmath_tables.hpp: the constants of the correctly rounded
+logarithm, exponential and power (common/math/crmath.cpp).
 
 Every value is worked out with Python's decimal module at 60 significant
 digits and converted to binary exactly, so the tables owe nothing to a C
@@ -18,7 +18,7 @@ from fractions import Fraction
 decimal.getcontext().prec = 60
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "common", "crmath_tables.hpp")
+OUT = os.path.join(ROOT, "common", "math", "crmath_tables.hpp")
 
 LN2 = Decimal(2).ln()
 

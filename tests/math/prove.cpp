@@ -16,7 +16,7 @@
 // when every number within 2^-40 of the double's magnitude rounds to the
 // same float, that float is the answer; only the rest (about 2^-15 of the
 // arguments, and every exact or midpoint power) go to MPFR.
-#include "mathlib.hpp"
+#include "math/mathlib.hpp"
 
 #include <mpfr.h>
 

@@ -8,7 +8,7 @@
 // A record of ARGUMENTS is three 32-bit little-endian words: the function
 // (0 ALOG, 1 EXP, 2 POWER) and the bits of x and y; RESULTS gets the bits
 // of each result, one word a record.  Both files are binary.
-#include "mathlib.hpp"
+#include "math/mathlib.hpp"
 
 #include <bit>
 #include <cstdint>

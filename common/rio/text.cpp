@@ -1,4 +1,4 @@
-#include "text.hpp"
+#include "rio/text.hpp"
 
 namespace rio {
 

@@ -1,4 +1,4 @@
-#include "reader.hpp"
+#include "rio/reader.hpp"
 
 #include <charconv>
 #include <cstdio>

@@ -7,7 +7,7 @@
 // the console cannot take follows that line there.
 #pragma once
 
-#include "system.hpp"
+#include "system/system.hpp"
 
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The system beneath the run-time on Linux and other POSIX systems.
-#include "system.hpp"
+#include "system/system.hpp"
 
 #include <cerrno>
 #include <cstdlib>

@@ -9,7 +9,7 @@
 // here is chosen by this code, not by the processor or the C library.
 #pragma once
 
-#include "real.hpp"
+#include "rio/real.hpp"
 
 namespace rio {
 

@@ -1,4 +1,4 @@
-#include "editing.hpp"
+#include "rio/editing.hpp"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
-#include "mathlib.hpp"
+#include "math/mathlib.hpp"
 
-#include "crmath.hpp"
+#include "math/crmath.hpp"
 
 #include <bit>
 #include <cmath>

@@ -2,9 +2,9 @@
 // records.
 #pragma once
 
-#include "format.hpp"
-#include "real.hpp"
-#include "text.hpp"
+#include "rio/format.hpp"
+#include "rio/real.hpp"
+#include "rio/text.hpp"
 
 #include <concepts>
 #include <cstdint>

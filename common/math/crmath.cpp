@@ -1,6 +1,6 @@
-#include "crmath.hpp"
+#include "math/crmath.hpp"
 
-#include "crmath_tables.hpp"
+#include "math/crmath_tables.hpp"
 
 #include <bit>
 #include <cstdint>

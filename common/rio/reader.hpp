@@ -2,10 +2,10 @@
 // and the read of one text field.
 #pragma once
 
-#include "format.hpp"
-#include "real.hpp"
-#include "system.hpp"
-#include "text.hpp"
+#include "rio/format.hpp"
+#include "rio/real.hpp"
+#include "rio/text.hpp"
+#include "system/system.hpp"
 
 #include <cstddef>
 #include <cstdint>

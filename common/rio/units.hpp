@@ -12,10 +12,10 @@
 // other run; the end of the run then tells (run.hpp).
 #pragma once
 
-#include "format.hpp"
-#include "reader.hpp"
-#include "text.hpp"
-#include "writer.hpp"
+#include "rio/format.hpp"
+#include "rio/reader.hpp"
+#include "rio/text.hpp"
+#include "rio/writer.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The system beneath the run-time on Windows.
-#include "system.hpp"
+#include "system/system.hpp"
 
 #include <algorithm>
 #include <atomic>

@@ -3,7 +3,7 @@
 // array-boundary report, which names the array and the source line.
 #pragma once
 
-#include "run.hpp"
+#include "rio/run.hpp"
 
 #include <cstdint>
 #include <string_view>

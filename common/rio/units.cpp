@@ -1,7 +1,7 @@
-#include "units.hpp"
+#include "rio/units.hpp"
 
-#include "run.hpp"
-#include "system.hpp"
+#include "rio/run.hpp"
+#include "system/system.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "run.hpp"
+#include "rio/run.hpp"
 
-#include "system.hpp"
-#include "units.hpp"
+#include "rio/units.hpp"
+#include "system/system.hpp"
 
 #include <new>
 #include <string>

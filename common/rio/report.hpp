@@ -20,8 +20,8 @@
 // texts.
 #pragma once
 
-#include "units.hpp"
-#include "writer.hpp"
+#include "rio/units.hpp"
+#include "rio/writer.hpp"
 
 #include <cstdint>
 #include <type_traits>

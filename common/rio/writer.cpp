@@ -1,6 +1,6 @@
-#include "writer.hpp"
+#include "rio/writer.hpp"
 
-#include "editing.hpp"
+#include "rio/editing.hpp"
 
 #include <cstdio>
 #include <cstdlib>
