@@ -77,7 +77,8 @@ int error_exit_code();
 // The start of a run: when the program has a console window of its own (it
 // was started by itself, not from a shell that it shares the console with),
 // the window takes the program's file name as its title, and closing it ends
-// the program with the exit code of its run so far.
+// the program with the exit code of its run so far.  Before anything is
+// written, its console is made wide enough for the widest report line.
 void start_console();
 
 // Ends the process with code.  A program with a console window of its own

@@ -228,6 +228,36 @@ void set_title_to_program_name() {
     SetConsoleTitleW(name);
 }
 
+// The width of the console that the programs' reports need: their widest
+// line, 82 characters, and a column to spare, since a classic Windows console
+// moves the cursor on to the next row as soon as a row is full, so that a line
+// exactly as wide as the screen buffer is followed by an empty row.
+constexpr SHORT kConsoleColumns = 83;
+
+// Makes the screen buffer kConsoleColumns wide, keeping its height (the
+// scroll-back), then the window as wide, as far as the screen allows: the
+// buffer first, since a window cannot be wider than its buffer.  Only ever
+// wider: a buffer or a window that the user made wider stays as it is.  A
+// call that fails leaves the console as it is and the run goes on; a longer
+// line then goes on in the next row, as in any console.
+void widen_console(HANDLE out) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (!GetConsoleScreenBufferInfo(out, &info)) return;
+    if (info.dwSize.X < kConsoleColumns) {
+        if (!SetConsoleScreenBufferSize(out, COORD{kConsoleColumns, info.dwSize.Y})) return;
+        info.dwSize.X = kConsoleColumns;
+    }
+    // 0 when the largest window cannot be told.
+    const SHORT largest = GetLargestConsoleWindowSize(out).X;
+    const SHORT width = std::min(kConsoleColumns, largest);
+    SMALL_RECT window = info.srWindow;
+    if (window.Right - window.Left + 1 >= width) return;
+    window.Left =
+        static_cast<SHORT>(std::min(window.Left, static_cast<SHORT>(info.dwSize.X - width)));
+    window.Right = static_cast<SHORT>(window.Left + width - 1);
+    SetConsoleWindowInfo(out, TRUE, &window);
+}
+
 } // namespace
 
 // The console is the program's own when no other process is attached to it
@@ -245,6 +275,7 @@ void start_console() {
     window.code = 0;
     window.own = true;
     SetConsoleCtrlHandler(on_console_event, TRUE);
+    widen_console(GetStdHandle(STD_OUTPUT_HANDLE));
     set_title_to_program_name();
 }
 

@@ -2,9 +2,11 @@
 // its own that has a window (from Explorer, a shortcut, `start`), it titles
 // the window with its file name and, after its report or its run-time error,
 // stays as it is until the window is closed; closing it ends the program with
-// exit code 0, or -1 after a run-time error.  Started on a console that it
+// exit code 0, or -1 after a run-time error.  Before it writes, it widens the
+// screen buffer, and the window as far as the screen allows, to take every
+// report line whole, but never narrows either.  Started on a console that it
 // shares, on one without a window, or with its output redirected, it ends at
-// once and leaves the title alone.
+// once and leaves the title and the size alone.
 //
 // A new console gets a window only where there is a display (under Wine, an
 // X server such as Xvfb in DISPLAY); without one the rows that need a window
@@ -19,6 +21,8 @@
 #include <chrono>
 #include <fstream>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -142,6 +146,97 @@ std::size_t screen_width() {
     return static_cast<std::size_t>(info.dwSize.X);
 }
 
+// The size of a console in characters: its screen buffer and its window.
+struct ConsoleSize {
+    int buffer_width = 0;
+    int buffer_height = 0;
+    int window_width = 0;
+    int window_height = 0;
+    bool operator==(const ConsoleSize&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ConsoleSize& size) {
+    return os << "buffer " << size.buffer_width << 'x' << size.buffer_height << ", window "
+              << size.window_width << 'x' << size.window_height;
+}
+
+// The size of the console this test is attached to, and the width of the
+// widest window that the screen takes.
+ConsoleSize console_size(int* largest_width = nullptr) {
+    const win::Handle out(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr));
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    GetConsoleScreenBufferInfo(out.get(), &info);
+    if (largest_width != nullptr) *largest_width = GetLargestConsoleWindowSize(out.get()).X;
+    return {info.dwSize.X, info.dwSize.Y, info.srWindow.Right - info.srWindow.Left + 1,
+            info.srWindow.Bottom - info.srWindow.Top + 1};
+}
+
+// The size of a new console here: the test makes one of its own and looks.
+ConsoleSize new_console_size() {
+    static const ConsoleSize size = [] {
+        const KeepStdHandles keep;
+        ConsoleSize made;
+        if (new_console()) made = console_size();
+        FreeConsole();
+        return made;
+    }();
+    return size;
+}
+
+// The widest line of any calculator's expected console.
+int widest_console_line() {
+    static const int widest = [] {
+        std::size_t most = 0;
+        for (const Program& prog : kPrograms)
+            for (const auto& entry : fs::directory_iterator(fs::path(CASES_DIR) / prog.name)) {
+                const fs::path console = entry.path() / "out" / "console";
+                if (!fs::is_regular_file(console)) continue;
+                std::istringstream in(slurp(console));
+                for (std::string line; std::getline(in, line);) most = std::max(most, line.size());
+            }
+        return static_cast<int>(most);
+    }();
+    return widest;
+}
+
+// The size that a user gave a program's console window in its properties,
+// which the system keeps under the window's first title, the program's full
+// path, with each backslash made an underscore; taken away at the end of its
+// scope.  Nothing when the size is all 0.
+class GivenSize {
+  public:
+    GivenSize(const fs::path& program, const ConsoleSize& size) {
+        if (size == ConsoleSize{}) return;
+        wchar_t full[MAX_PATH] = {};
+        GetFullPathNameW(fs::path(program).make_preferred().wstring().c_str(), MAX_PATH, full,
+                         nullptr);
+        key_ = std::wstring(L"Console\\") + full;
+        std::replace(key_.begin() + 8, key_.end(), L'\\', L'_');
+        HKEY key = nullptr;
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, key_.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &key, nullptr) != ERROR_SUCCESS)
+            throw std::runtime_error("cannot make the console's registry key");
+        const auto set = [key](const wchar_t* name, int width, int height) {
+            const DWORD value = static_cast<DWORD>(height) << 16 | static_cast<DWORD>(width);
+            RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                           sizeof value);
+        };
+        set(L"ScreenBufferSize", size.buffer_width, size.buffer_height);
+        set(L"WindowSize", size.window_width, size.window_height);
+        RegCloseKey(key);
+    }
+    ~GivenSize() {
+        if (!key_.empty()) RegDeleteKeyW(HKEY_CURRENT_USER, key_.c_str());
+    }
+    GivenSize(const GivenSize&) = delete;
+    GivenSize& operator=(const GivenSize&) = delete;
+
+  private:
+    std::wstring key_;
+};
+
 // "" when the screen shows the expected rows (<n> stands for digits).
 std::string compare_rows(const std::vector<std::string>& expected, const Screen& screen) {
     std::string diff;
@@ -162,6 +257,8 @@ struct WindowRow {
     std::string base;
     bool result_held; // another program holds the result file: the run-time error at its open
     int exit;         // the exit code once the window is closed, as Linux gives it
+    // The size that the user gave the window; all 0: a new console's.
+    ConsoleSize given = {};
 };
 
 void PrintTo(const WindowRow& row, std::ostream* os) {
@@ -195,6 +292,8 @@ TEST_P(OwnWindow, StaysUntilClosed) {
                   std::to_string(ERROR_SHARING_VIOLATION) + ">\n";
     }
     const std::string title = fs::path(prog.path).filename().string();
+    const GivenSize given(prog.path, row.given);
+    const ConsoleSize before = row.given == ConsoleSize{} ? new_console_size() : row.given;
 
     win::Process process(prog.path, work, win::Console::Window, {});
     // The title is the program's sign that it has taken the window as its
@@ -215,6 +314,16 @@ TEST_P(OwnWindow, StaysUntilClosed) {
         const KeepStdHandles keep;
         FreeConsole();
         ASSERT_TRUE(AttachConsole(process.id())) << "cannot attach to the program's console";
+        // Wider than every report line, the window too as far as the screen
+        // allows; nothing narrowed, and the heights as they were.
+        int largest = 0;
+        const ConsoleSize size = console_size(&largest);
+        const int needed = widest_console_line() + 1;
+        const int buffer_width = std::max(before.buffer_width, needed);
+        EXPECT_EQ(size, (ConsoleSize{buffer_width, before.buffer_height,
+                                     std::max(before.window_width, std::min(needed, largest)),
+                                     before.window_height}))
+            << "given " << before << "; largest window " << largest << " wide";
         const std::vector<std::string> expected = screen_rows(text_here(console), screen_width());
         Screen screen;
         wait_for([&] {
@@ -253,9 +362,13 @@ TEST_P(OwnWindow, StaysUntilClosed) {
 
 // clang-format off
 const WindowRow kRows[] = {
-    // Reports, the first with lines as wide as the window and wider.
+    // Reports, the first with the widest lines of all.
     {"multifrac", "equil-example", false, 0},
     {"dewbubble", "dew-raise", false, 0},
+    // A window that the user made wider than the reports need, and one that
+    // is narrower, with more scroll-back than a new console's.
+    {"vleflash", "multicomponent", false, 0, {120, 400, 100, 30}},
+    {"binstages", "usual", false, 0, {60, 400, 60, 20}},
     // A run-time error in the run, and at the open of a result file that a
     // spreadsheet holds.
     {"multifrac", "count-21", false, 255},
@@ -302,6 +415,7 @@ TEST(SharedConsole, EndsAtOnce) {
     ASSERT_TRUE(new_console());
     const std::string title = "a shell's window";
     SetConsoleTitleA(title.c_str());
+    const ConsoleSize size = console_size();
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     const win::Handle out(CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, &sa, OPEN_EXISTING, 0,
@@ -318,6 +432,7 @@ TEST(SharedConsole, EndsAtOnce) {
     const Screen screen = read_screen();
     EXPECT_EQ(compare_rows(screen_rows(run.console(), screen_width()), screen), "");
     EXPECT_EQ(screen.title, title);
+    EXPECT_EQ(console_size(), size);
     FreeConsole();
     run.expect_files();
 }
