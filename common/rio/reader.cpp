@@ -1,5 +1,6 @@
 #include "rio/reader.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -24,15 +25,16 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 } // namespace
 
+// Reads more bytes after those not yet taken, [pos_, len_).
 bool LineSource::fill() {
     if (handle_ == sys::kNoHandle) return false;
     // Not filled with zeros first: the read fills what is used.
     if (chunk_ == nullptr) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
+    if (pos_ == len_) pos_ = len_ = 0;
     sys::Error err = 0;
-    const std::ptrdiff_t n = sys::read(handle_, chunk_.get(), kChunk, err);
+    const std::ptrdiff_t n = sys::read(handle_, chunk_.get() + len_, kChunk - len_, err);
     if (n > 0) {
-        pos_ = 0;
-        len_ = static_cast<std::size_t>(n);
+        len_ += static_cast<std::size_t>(n);
         return true;
     }
     // The end of the file, or a file that cannot be read: no more lines
@@ -42,9 +44,26 @@ bool LineSource::fill() {
     return false;
 }
 
+// Passes over the byte order mark at the start.  A pipe may deliver the mark
+// a byte at a time, so bytes are read until they are the mark, or are not its
+// start, or end.
+void LineSource::pass_mark() {
+    started_ = true;
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    for (;;) {
+        const std::string_view head(bytes() + pos_, std::min(len_ - pos_, mark.size()));
+        if (head == mark) {
+            pos_ += mark.size();
+            return;
+        }
+        if (!mark.starts_with(head) || !fill()) return;
+    }
+}
+
 bool LineSource::next(std::string& line) {
     line.clear();
     if (ended_) return false;
+    if (!started_) pass_mark();
     std::size_t record = 0; // bytes of this record so far, carriage returns included
     for (;;) {
         if (pos_ == len_ && !fill()) break;

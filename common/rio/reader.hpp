@@ -24,6 +24,12 @@ namespace rio {
 // is a blank, and the text-field read expands it to the next multiple of 8
 // columns, so a line of TABs takes no more memory than its bytes.
 //
+// A source whose first bytes are EF BB BF, the byte order mark that Windows
+// editors put before UTF-8 text, is read as if they were not there: its first
+// line starts after them, and they count in no record or read.  Only those
+// three bytes at the very start are passed over; anywhere else, or cut short,
+// they are data like any other bytes.
+//
 // A record longer than kMaxRecord bytes ends the lines like the end of the
 // file, so that a data file that never ends (a device, an endless pipe) costs
 // bounded memory and time.  Once the lines have ended they stay ended.  A read
@@ -61,6 +67,7 @@ class LineSource {
 
   private:
     bool fill();
+    void pass_mark();
     // The bytes of [pos_, len_): read from the descriptor, or the text.
     const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
@@ -72,6 +79,7 @@ class LineSource {
     std::size_t pos_ = 0;                 // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
     std::uint64_t taken_ = 0; // bytes taken by next(): [0, taken_)
+    bool started_ = false;    // the mark has been looked for
     bool ended_ = false;
 };
 

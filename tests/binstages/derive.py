@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
 import refcalc as rc  # noqa: E402
-from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, read_example, with_mark, write_cases  # noqa: E402
 from refcalc import F, at, f  # noqa: E402
 
 # --- 32-bit arithmetic ------------------------------------------------------
@@ -285,6 +285,8 @@ def main():
                                                     r["msg_r"] or "", r["msg_s"] or ""))
         if case.get("stepping"):
             check_by_stepping(case["values"], r)
+    # The usual case saved with a UTF-8 byte order mark: read as without it.
+    cases["byte-order-mark"] = with_mark(cases["usual"], "DATA103.DAT")
     write_cases(HERE, cases)
 
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -426,6 +429,104 @@ TEST(LineModel, AReadTakesNoMoreThanTheLinesItNeeds) {
     static constexpr rio::Format fa{"(A)"};
     EXPECT_EQ(rio::read_text(src, fa, mode.c, mode.size()), 0);
     EXPECT_EQ(mode.view(), "EQUIL");
+}
+
+// Every line of a source, up to its end.
+std::vector<std::string> all_lines(LineSource& src) {
+    std::vector<std::string> out;
+    for (std::string line; src.next(line);) out.push_back(line);
+    return out;
+}
+
+// The UTF-8 byte order mark that Windows editors put at the start of a file,
+// and the marks of UTF-16 text, little- and big-endian.
+const std::string kMark = "\xEF\xBB\xBF";
+const std::string kLittle = "\xFF\xFE";
+const std::string kBig = "\xFE\xFF";
+const std::string kNul(1, '\0');
+
+TEST(ByteOrderMark, PassedOverAtTheStartOnly) {
+    const std::string cut = kMark.substr(0, 2);
+    const struct {
+        std::string file;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {kMark + "1 2\n3\n", {"1 2", "3"}},
+        {kMark + "\r\nX\n", {"", "X"}},
+        // A mark alone, or before a last line without a line feed: no line.
+        {kMark, {}},
+        {kMark + "1 2", {}},
+        // Cut short, or shorter than a mark: data like any other bytes.
+        {cut + "1\n", {cut + "1"}},
+        {"\xEF\n", {"\xEF"}},
+        {cut, {}},
+        {kMark.substr(1) + "1\n", {kMark.substr(1) + "1"}},
+        // Anywhere but at the very start: data.
+        {" " + kMark + "1\n", {" " + kMark + "1"}},
+        {"1\n" + kMark + "2\n", {"1", kMark + "2"}},
+        {kMark + kMark + "1\n", {kMark + "1"}},
+        // UTF-16 "1" and a line end: no UTF-8 mark, and every byte stays.
+        {kLittle + "1" + kNul + "\n" + kNul, {kLittle + "1" + kNul}},
+        {kBig + kNul + "1" + kNul + "\n", {kBig + kNul + "1" + kNul}},
+    };
+    for (const auto& c : cases) {
+        // Held in memory and read from a file alike.
+        LineSource text(c.file);
+        EXPECT_EQ(all_lines(text), c.lines) << testing::PrintToString(c.file);
+        FileSource file(c.file);
+        LineSource read(file.handle());
+        EXPECT_EQ(all_lines(read), c.lines) << testing::PrintToString(c.file);
+    }
+}
+
+TEST(ByteOrderMark, ValuesAndFieldsReadAsWithoutIt) {
+    EXPECT_EQ(read_reals(kMark + "1.5 2\n", 2).items, (std::vector<float>{1.5f, 2}));
+    EXPECT_EQ(text_read(kMark + "BUBBLE\n", true, 10), "BUBBLE    ");
+    EXPECT_EQ(text_read(kMark + "REL\n", false, 5), "REL  ");
+    // TABs count their columns from the first byte after the mark.
+    EXPECT_EQ(text_read(kMark + "\tA\n", false, 12), "        A   ");
+    EXPECT_EQ(text_read(kMark + "1234567\tB\n", false, 12), "1234567 B   ");
+    // A UTF-16 text is no data file: its NULs are no part of a value.
+    EXPECT_EQ(read_reals(kLittle + "1" + kNul + "\n" + kNul, 1).status, 1);
+    EXPECT_EQ(read_reals(kBig + kNul + "1" + kNul + "\n", 1).status, 1);
+    // The mark is no part of the first record: a record of the longest length
+    // still reads after it.
+    FileSource file(kMark + std::string(LineSource::kMaxRecord, 'a') + "\n");
+    LineSource src(file.handle());
+    std::string line;
+    ASSERT_TRUE(src.next(line));
+    EXPECT_EQ(line.size(), LineSource::kMaxRecord);
+}
+
+TEST(ByteOrderMark, DeliveredInPiecesThroughAPipe) {
+    // Each piece comes in a read of its own, as long as the reader takes the
+    // first before the writer, who pauses between them, sends the next; if
+    // it does not, the pieces simply come together.
+    const struct {
+        std::vector<std::string> pieces;
+        std::string line;
+    } cases[] = {
+        {{kMark.substr(0, 1), kMark.substr(1) + "5\n"}, "5"},
+        {{kMark.substr(0, 1), kMark.substr(1, 1), kMark.substr(2) + "5\n"}, "5"},
+        {{"\xEF\xBB", "\xBF\n"}, ""},
+        {{"\xEF\xBB", "X\n"}, "\xEF\xBBX"},
+        {{"\xEF", "\n"}, "\xEF"},
+    };
+    for (const auto& c : cases) {
+        const Pipe pipe;
+        pipe.put(c.pieces[0]);
+        std::thread writer([&] {
+            for (std::size_t i = 1; i < c.pieces.size(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                pipe.put(c.pieces[i]);
+            }
+        });
+        LineSource src(pipe.reader());
+        std::string line;
+        EXPECT_TRUE(src.next(line));
+        writer.join();
+        EXPECT_EQ(line, c.line) << testing::PrintToString(c.pieces);
+    }
 }
 
 TEST(TextCompare, BlankPaddedAndCaseExact) {

@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, utf16, with_mark, write_cases  # noqa: E402
 from refcalc import F, I, add, div, f, mul  # noqa: E402
 
 DATA = "DATA101.DAT"
@@ -191,6 +191,12 @@ CASES["bubble-lower"] = ordinary("BUBBLE", "100.0", "200.0", WARM)
 CASES["bubble-raise"] = ordinary("bubble", "100.0", "200.0", COOL)
 CASES["dew-lower-case"] = ordinary("dew", "-40.5", "14.7", HYDROCARBONS)
 
+# A data file saved with a UTF-8 byte order mark reads as the same file
+# without it: the mode word is still the first six characters of line 1.
+CASES["byte-order-mark-bubble"] = with_mark(CASES["bubble-lower"], DATA)
+CASES["byte-order-mark-dew"] = with_mark(CASES["dew-raise"], DATA)
+CASES["byte-order-mark-lower-case"] = with_mark(CASES["bubble-raise"], DATA)
+
 # Sums at the threshold: nine components of 1/9 add up to exactly 1.0, twelve
 # of 1/12 to two units of the last place below it, which still prints 1.0000.
 CASES["dew-sum-exactly-one"] = ordinary("DEW", "150.0", "100.0", NINE)
@@ -271,6 +277,10 @@ BAD_VALUE = {
     "too-few-pairs": "BUBBLE\n100.0\n200.0\n3\n30.0 2.0\n40.0 1.0\n30.0\n",
     "count-above-capacity-few-pairs": "DEW\n100.0\n200.0\n25\n" + "10.0 1.0\n" * 12,
     "last-line-without-line-feed": "DEW\n100.0\n200.0\n2\n50.0 2.0\n50.0 0.5",
+    # UTF-16 text: the mode word (the UTF-16 mark, B, NUL, U, NUL) is no
+    # BUBBLE, and the temperature's line starts with the NUL after line 1's
+    # line feed and has NULs between its digits.
+    "utf16-data-file": utf16(data_file("BUBBLE", "100.0", "200.0", 7, HYDROCARBONS)),
 }
 for name, text in BAD_VALUE.items():
     CASES[name] = Case(inputs={DATA: text, RESULT: OLD_RESULT}, console="", outputs={RESULT: BAD_VALUE_FILE})

@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, read_example, with_mark, write_cases  # noqa: E402
 from refcalc import ALOG, E, F, SQRT, add, at, div, f, mul, sub  # noqa: E402
 
 INPUTS = ["flow", "p", "t", "z", "cycle", "h2oc", "s", "e", "pickup",
@@ -228,6 +228,9 @@ report_case("free-form-layout", FREE,
                   "20 150 280\r\n"))
 # A second run: the old, longer result file is replaced by the new report.
 report_case("second-run", with_(flow="25", p="850", t="110"), old_result=OLD_REPORT)
+
+# The ordinary dryer saved with a UTF-8 byte order mark: read as without it.
+CASES["byte-order-mark"] = with_mark(CASES["ordinary"], "DATA113.DAT")
 
 # Runs that end without a report.
 CASES["no-data-file"] = Case(console=NO_DATA)

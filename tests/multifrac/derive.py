@@ -19,7 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, read_example, utf16, with_mark, write_cases  # noqa: E402
 from refcalc import (ALOG, F, I, NAN, POWER, add, at, div, f, mul,  # noqa: E402
                      sub)
 
@@ -51,6 +51,8 @@ def check(array, i):
 
 class Reader:
     def __init__(self, text):
+        if isinstance(text, bytes):
+            text = text.decode("latin-1")  # a byte a character
         # Only lines that end with a line feed are lines.
         self.lines = [ln.replace("\r", "") for ln in text.split("\n")[:-1]]
         self.at = 0
@@ -382,11 +384,24 @@ CASES = {
         "EQUIL", "20", *[f"5.0 {21 - i}.0" for i in range(1, 21)], "0.98 0.97", "10 1.0 1.3")),
     "old-longer-result-file": dict(data=EXAMPLE, old=OLD_REPORT),
     "result-file-unopenable": dict(data=EXAMPLE, unopenable=True),
+    # UTF-16 text: the mode word matches nothing, so the recoveries are read
+    # from line 2, which starts with the NUL after line 1's line feed.
+    "utf16-data-file": dict(data=utf16(EXAMPLE)),
+}
+
+# Data files saved with a UTF-8 byte order mark, read as the same files
+# without it.
+MARKED = {
+    "byte-order-mark-equil": "equil-example",
+    "byte-order-mark-rel": "rel-ordinary",
 }
 
 
 def main():
-    write_cases(HERE, {name: expect(**case) for name, case in CASES.items()})
+    cases = {name: expect(**case) for name, case in CASES.items()}
+    for name, plain in MARKED.items():
+        cases[name] = with_mark(cases[plain], DATA)
+    write_cases(HERE, cases)
 
 
 if __name__ == "__main__":

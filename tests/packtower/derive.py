@@ -20,7 +20,7 @@ from fractions import Fraction
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, with_mark, write_cases  # noqa: E402
 from refcalc import (ALOG, EXP, POWER, SQRT, F, add, div, f, mul, sub)  # noqa: E402
 
 
@@ -286,6 +286,8 @@ def main():
         if r is not None and "-v" in sys.argv:
             print("%-36s line %-4s xplot %-12r ycurv %-12r atow %r" %
                   (name, r["line"], r["xplot"], r["ycurv"], r["atow"]))
+    # A file as Notepad saves it, with a UTF-8 byte order mark: read as without it.
+    cases["byte-order-mark"] = with_mark(cases["crlf-and-tabs"], "DATA141.DAT")
     write_cases(HERE, cases)
 
 

@@ -23,6 +23,7 @@ from the same script leaves the tree as it was.
     from cases import Case, lines, write_cases
 """
 
+import codecs
 import dataclasses
 import os
 import shutil
@@ -63,6 +64,27 @@ class Case:
     exit: int = 0
     unopenable: tuple = ()
     errors: str = ""
+
+
+# The UTF-8 byte order mark, which Windows editors (Notepad among them) may
+# save before the first byte of a text file.  A data file that starts with it
+# is read as if it were not there.
+BYTE_ORDER_MARK = b"\xef\xbb\xbf"
+
+
+def with_mark(case, data):
+    """The case again, its data file (named data) saved with a UTF-8 byte order
+    mark before it: the run must give back all that the case expects."""
+    content = case.inputs[data]
+    if isinstance(content, str):
+        content = content.encode("ascii")
+    return dataclasses.replace(case, inputs={**case.inputs, data: BYTE_ORDER_MARK + content})
+
+
+def utf16(text):
+    """The text as Windows editors save it in UTF-16: little-endian, with its
+    byte order mark and CR LF line ends."""
+    return codecs.BOM_UTF16_LE + text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-16-le")
 
 
 def read_example(calculator, name):

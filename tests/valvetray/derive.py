@@ -16,7 +16,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, with_mark, write_cases  # noqa: E402
 from refcalc import ALOG, EXP, POWER, SQRT, F, add, div, f, mul, signbit, sub  # noqa: E402
 
 DATA = "DATA105.DAT"
@@ -254,6 +254,8 @@ report_case("remarks-and-separators",
             "0.6 , 0.85,5 9 9 9 foam 0.85\r\n"
             "24\t20.0 tray spacing, surface tension\r\n",
             ordinary_values("24"))
+# The same file saved with a UTF-8 byte order mark: read as without it.
+CASES["byte-order-mark"] = with_mark(CASES["remarks-and-separators"], DATA)
 # Values of one read spread over lines, and exponents.
 report_case("read-over-lines", "5E4\n8.0D4\n45.\n.6E0 0.85\n5\n2.4e1\n2E1\n",
             ordinary_values("24"))

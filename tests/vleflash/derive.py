@@ -17,7 +17,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 
-from cases import CRLF, Case, lines, read_example, write_cases  # noqa: E402
+from cases import CRLF, Case, lines, read_example, with_mark, write_cases  # noqa: E402
 from refcalc import F, I, add, div, f, mul, sub  # noqa: E402
 
 DATA = "DATA102.DAT"
@@ -290,6 +290,9 @@ def main():
     cases["count-16-fifteen-lines"] = Case(
         inputs={DATA: data_file("80.0", "100.0", 16, sixteen[:15]), RESULT: OLD_RESULT},
         console=BOUND_M_16, exit=255)
+
+    # The example saved with a UTF-8 byte order mark: read as without it.
+    cases["byte-order-mark"] = with_mark(cases["multicomponent"], DATA)
 
     # No data file: the message only, and no result file appears.
     cases["no-data-file"] = Case(console=MISSING)
