@@ -323,6 +323,19 @@ bool midpoint_power(float x, float y, float& out) {
 
 } // namespace
 
+namespace detail {
+
+// With no error to allow for, the rounding test fails only when hi + lo lies
+// exactly on a midpoint, which takes lo = 0 (hi is then the midpoint, and
+// converting it rounds the tie to even).
+float nearest(double hi, double lo) {
+    float v;
+    if (round_checked(hi, lo, 0.0, v)) return v;
+    return static_cast<float>(hi);
+}
+
+} // namespace detail
+
 float log(float x) {
     const LogArgument a = reduce_log(x);
     float v;
@@ -374,7 +387,15 @@ float pow(float x, float y) {
     if (round_checked(accurate.hi, accurate.lo, accurate_error * accurate.hi, v)) return v;
     // An exact midpoint between two floats stays undecided at any precision.
     if (midpoint_power(x, y, v)) return v;
-    return static_cast<float>(accurate.hi);
+    // The last resort: a power that is no midpoint yet lies within the
+    // accurate bound of one.  None was ever seen, in billions of sampled
+    // pairs and every exact and midpoint family.  But the logarithm and the
+    // exponential were compared for every float, and the power's 2^64 pairs
+    // cannot all be; nor is a bound known here on how near a midpoint a power
+    // of two floats can come without lying on it.  So that none comes this
+    // near cannot be shown, and the double-double, the best value there is,
+    // is rounded as it stands: lo decides on which side of a midpoint it lies.
+    return detail::nearest(accurate.hi, accurate.lo);
 }
 
 } // namespace rio::crmath

@@ -25,4 +25,12 @@ float exp(float x);
 // infinity on overflow, the correctly rounded subnormal or zero on underflow.
 float pow(float x, float y);
 
+namespace detail {
+
+// hi + lo rounded to the nearest float (ties to even), for |lo| at most half
+// an ulp of hi: the power's last resort, open to its test.
+float nearest(double hi, double lo);
+
+} // namespace detail
+
 } // namespace rio::crmath
