@@ -9,7 +9,8 @@
 // the few whose double result lies too near the middle between two floats.
 //
 // These cover the arguments where the value is a number; the special values
-// (zero, infinity, NaN and the rules of the calculators) are mathlib's.
+// (zero, infinity, NaN and the rules of the calculators) are written in
+// special_values.hpp, which mathlib puts around these.
 #pragma once
 
 namespace rio::crmath {
