@@ -79,14 +79,8 @@ def hexf(x):
 
 def significant_bits(x):
     """The number of significant bits of the double x."""
-    n, d = Fraction(x).as_integer_ratio()
-    n = abs(n)
+    n = abs(Fraction(x).numerator)
     return (n // (n & -n)).bit_length()
-
-
-def is_multiple(x, bits):
-    """Whether the double x is a multiple of 2^-bits."""
-    return (Fraction(x) * 2 ** bits).denominator == 1
 
 
 def main():
