@@ -164,8 +164,8 @@ DD log_fast(const LogArgument& a) {
 // rest and the sum in double-double.
 DD log_accurate(const LogArgument& a) {
     const double r = a.r, k = a.k;
-    double tail = LOG1P_COEFF[13][0];
-    for (int d = 12; d >= 8; --d) tail = tail * r + LOG1P_COEFF[d][0];
+    double tail = LOG1P_COEFF[LOG1P_DEGREE][0];
+    for (int d = LOG1P_DEGREE - 1; d >= 8; --d) tail = tail * r + LOG1P_COEFF[d][0];
     DD p{tail, 0.0};
     for (int d = 7; d >= 1; --d) p = add(mul(p, r), DD{LOG1P_COEFF[d][0], LOG1P_COEFF[d][1]});
     p = mul(p, r);
@@ -178,19 +178,21 @@ constexpr double ACCURATE_LOG_ERROR = 0x1p-96;
 
 // --- Exponential ----------------------------------------------------------
 
-// z = (64 e + j) ln 2 / 64 + r with |r| <= ln 2 / 128 (a little more with a
-// low part); e^z = 2^e 2^(j/64) e^r.  The nearest integer to z 64 / ln 2
-// comes from adding and taking away 1.5 * 2^52, valid for |z| < 2^40.
+// With N = 2^EXP_TABLE_BITS (64): z = (N e + j) ln 2 / N + r with
+// |r| <= ln 2 / 2N (a little more with a low part); e^z = 2^e 2^(j/N) e^r.
+// The nearest integer to z N / ln 2 comes from adding and taking away
+// 1.5 * 2^52, valid for |z| < 2^40.
 struct ExpSplit {
-    double kd; // 64 e + j
+    double kd; // N e + j
     int e, j;
 };
 
 ExpSplit split_exp(double z) {
     constexpr double SHIFT = 0x1.8p52;
+    constexpr std::int64_t INDEX_MASK = (std::int64_t{1} << EXP_TABLE_BITS) - 1;
     const double kd = (z * INV_STEP + SHIFT) - SHIFT;
     const auto k = static_cast<std::int64_t>(kd);
-    return {kd, static_cast<int>(k >> 6), static_cast<int>(k & 63)};
+    return {kd, static_cast<int>(k >> EXP_TABLE_BITS), static_cast<int>(k & INDEX_MASK)};
 }
 
 // e^(z + zl) for |z| < 110 within 2^-52 of its magnitude: Taylor's
@@ -215,8 +217,8 @@ DD exp_accurate(double z, double zl) {
     const ExpSplit s = split_exp(z);
     const DD r1 = two_sum(z - s.kd * STEP_A, -(s.kd * STEP_B));
     const DD r = two_sum(r1.hi, r1.lo + (zl - s.kd * STEP_C));
-    double tail = EXP_COEFF[11][0];
-    for (int d = 10; d >= 6; --d) tail = tail * r.hi + EXP_COEFF[d][0];
+    double tail = EXP_COEFF[EXP_DEGREE][0];
+    for (int d = EXP_DEGREE - 1; d >= 6; --d) tail = tail * r.hi + EXP_COEFF[d][0];
     DD p{tail, 0.0};
     for (int d = 5; d >= 0; --d) p = add(mul(p, r.hi), DD{EXP_COEFF[d][0], EXP_COEFF[d][1]});
     // e^(r.hi + r.lo) = e^r.hi (1 + r.lo), r.lo^2 being below 2^-120.
@@ -280,11 +282,15 @@ bool midpoint_power(float x, float y, float& out) {
     std::int64_t base = dx.odd;
     std::int64_t ex = dx.exponent;
     if (dy.exponent >= 0) {
-        // An integral y: 3^16 already has 26 bits, and a power of two lands
-        // on 2^-150 only for |y| <= 150.
+        // An integral y: beyond 8 here |y| >= 2^9, and no such power is a
+        // midpoint: an odd base's 3^16 already has 26 bits, and a power of
+        // two lands on 2^-150 only for |y| <= 150.
         if (dy.exponent > 8) return false;
         n <<= dy.exponent;
     } else {
+        // A root of order 2^q: beyond 8, m would be a 2^9-th power, which
+        // with at most 24 bits only 1 is, and then 2^q divides no exponent
+        // of a float but 0.
         const int q = -dy.exponent;
         if (q > 8 || ex % (std::int64_t{1} << q) != 0) return false;
         for (int i = 0; i < q; ++i) {
@@ -301,6 +307,9 @@ bool midpoint_power(float x, float y, float& out) {
             if (odd >= (std::int64_t{1} << 25)) return false;
         }
     }
+    // With at most 25 bits, a value 2^exponent times an odd number lies
+    // below 2^-175 or above 2^200 beyond these bounds, far outside the floats
+    // and their midpoints; within them power_of_two holds the exponent.
     const std::int64_t exponent = ex * n;
     if (exponent < -200 || exponent > 200) return false;
     const int bits = static_cast<int>(std::bit_width(static_cast<std::uint64_t>(odd)));
@@ -313,6 +322,19 @@ bool midpoint_power(float x, float y, float& out) {
 }
 
 } // namespace
+
+namespace detail {
+
+// With no error to allow for, the rounding test fails only when hi + lo lies
+// exactly on a midpoint, which takes lo = 0 (hi is then the midpoint, and
+// converting it rounds the tie to even).
+float nearest(double hi, double lo) {
+    float v;
+    if (round_checked(hi, lo, 0.0, v)) return v;
+    return static_cast<float>(hi);
+}
+
+} // namespace detail
 
 float log(float x) {
     const LogArgument a = reduce_log(x);
@@ -340,7 +362,13 @@ float exp(float x) {
 }
 
 // x^y = e^(y log x).  An error d |z| in z = y log x makes a relative error
-// of about d |z| in the result, added to the exponential's own.
+// of about d |z| in the result, added to the exponential's own.  "About":
+// the plain sum of the two bounds leaves out the roundings of y times the
+// logarithm (times), |z.hi| standing for the exact |y log x|, e^d - 1
+// exceeding d, the product of the two errors, and the bound being taken of
+// the computed value rather than the exact one; each is a relative 2^-40 of
+// the sum or less.  The factor 1.01 on the logarithm's term covers them with
+// room to spare (the exponential's bounds have room of their own).
 float pow(float x, float y) {
     if (x == 1.0f) return 1.0f;
     const LogArgument a = reduce_log(x);
@@ -359,7 +387,15 @@ float pow(float x, float y) {
     if (round_checked(accurate.hi, accurate.lo, accurate_error * accurate.hi, v)) return v;
     // An exact midpoint between two floats stays undecided at any precision.
     if (midpoint_power(x, y, v)) return v;
-    return static_cast<float>(accurate.hi);
+    // The last resort: a power that is no midpoint yet lies within the
+    // accurate bound of one.  None was ever seen, in billions of sampled
+    // pairs and every exact and midpoint family.  But the logarithm and the
+    // exponential were compared for every float, and the power's 2^64 pairs
+    // cannot all be; nor is a bound known here on how near a midpoint a power
+    // of two floats can come without lying on it.  So that none comes this
+    // near cannot be shown, and the double-double, the best value there is,
+    // is rounded as it stands: lo decides on which side of a midpoint it lies.
+    return detail::nearest(accurate.hi, accurate.lo);
 }
 
 } // namespace rio::crmath

@@ -9,7 +9,8 @@
 // the few whose double result lies too near the middle between two floats.
 //
 // These cover the arguments where the value is a number; the special values
-// (zero, infinity, NaN and the rules of the calculators) are mathlib's.
+// (zero, infinity, NaN and the rules of the calculators) are written in
+// special_values.hpp, which mathlib puts around these.
 #pragma once
 
 namespace rio::crmath {
@@ -24,5 +25,13 @@ float exp(float x);
 // x^y for a positive finite x and a finite non-zero y (integral or not):
 // infinity on overflow, the correctly rounded subnormal or zero on underflow.
 float pow(float x, float y);
+
+namespace detail {
+
+// hi + lo rounded to the nearest float (ties to even), for |lo| at most half
+// an ulp of hi: the power's last resort, open to its test.
+float nearest(double hi, double lo);
+
+} // namespace detail
 
 } // namespace rio::crmath

@@ -1,4 +1,4 @@
-// Written by tests/math/make_tables.py: do not edit by hand.
+// Written by common/math/make_tables.py: do not edit by hand.
 #pragma once
 
 namespace rio::crmath_tables {
@@ -8,6 +8,10 @@ inline constexpr double LN2_A = 0x1.62e42fefa3a00p-1;
 inline constexpr double LN2_B = -0x1.0ca86c3898000p-49;
 inline constexpr double LN2_C = -0x1.9ff0342542fc3p-90;
 
+// The exponential's table holds 2^(j / 2^EXP_TABLE_BITS) for every j below
+// 2^EXP_TABLE_BITS.
+inline constexpr int EXP_TABLE_BITS = 6;
+
 // ln 2 / 64 = STEP_A + STEP_B + STEP_C; the first two are multiples of 2^-46
 // and 2^-86 with at most 39 significant bits, and 64 / ln 2 to the nearest
 // double.
@@ -16,8 +20,12 @@ inline constexpr double STEP_B = -0x1.8432a1b0e0000p-49;
 inline constexpr double STEP_C = -0x1.319ff03425430p-88;
 inline constexpr double INV_STEP = 0x1.71547652b82fep+6;
 
+// The degrees of the accurate polynomials, and their coefficients as
+// double-doubles.
+inline constexpr int LOG1P_DEGREE = 13;
+inline constexpr int EXP_DEGREE = 11;
 // (-1)^(k+1) / k for k = 0..13 (k = 0 unused), for log(1 + r).
-inline constexpr double LOG1P_COEFF[14][2] = {
+inline constexpr double LOG1P_COEFF[LOG1P_DEGREE + 1][2] = {
     {0x0.0p+0, 0x0.0p+0},
     {0x1.0000000000000p+0, 0x0.0p+0},
     {-0x1.0000000000000p-1, 0x0.0p+0},
@@ -34,7 +42,7 @@ inline constexpr double LOG1P_COEFF[14][2] = {
     {0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58},
 };
 // 1 / k! for k = 0..11, for exp(r).
-inline constexpr double EXP_COEFF[12][2] = {
+inline constexpr double EXP_COEFF[EXP_DEGREE + 1][2] = {
     {0x1.0000000000000p+0, 0x0.0p+0},
     {0x1.0000000000000p+0, 0x0.0p+0},
     {0x1.0000000000000p-1, 0x0.0p+0},
@@ -49,6 +57,15 @@ inline constexpr double EXP_COEFF[12][2] = {
     {0x1.ae64567f544e4p-26, -0x1.c062e06d1f209p-80},
 };
 
+// The logarithm's reduction: x = 2^k z with z in [0.701171875, 1.40234375), of which
+// the lower end is the float whose bits are LOG_OFFSET.  Taking LOG_OFFSET from
+// the bits of a positive normal float leaves k, signed, from bit 23 up and the
+// index of z's interval in the LOG_TABLE_BITS bits below it: one integer
+// subtraction gives both, and the bits of z are those of x with k taken away.
+// The range of z lies about 1 on a logarithmic scale (|log z| < 0.36), so that
+// k ln 2 - log c cannot cancel when k is not 0; and 1.0 lies inside its interval,
+// [1 - 2^-9, 1 + 2^-8), not at an end, so that c = 1 there and the logarithm
+// near 1 is the polynomial alone.
 inline constexpr unsigned LOG_OFFSET = 0x3F338000u;
 inline constexpr int LOG_TABLE_BITS = 7;
 

@@ -7,6 +7,8 @@
 // under the same rule as any other value: of two NaN operands, the left one.
 // A NaN argument comes back as it went in, sign and all, and every NaN made
 // here is chosen by this code, not by the processor or the C library.
+// The rules for special arguments of ALOG, EXP and POWER are written once, in
+// special_values.hpp, which the proof tool (tests/math/prove.cpp) shares.
 #pragma once
 
 #include "rio/real.hpp"

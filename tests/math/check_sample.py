@@ -102,7 +102,10 @@ def power_arguments(rng):
 
 
 def exact_powers():
-    """Powers whose value is a float or lies exactly halfway between two."""
+    """Powers whose value is a float or lies exactly halfway between two: the
+    three families of the proof tool's exact_cases (tests/math/prove.cpp),
+    each more thinly, so that every build runs them; a family added there
+    belongs here too."""
     pairs = []
 
     def add(x, y):

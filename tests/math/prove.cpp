@@ -8,15 +8,20 @@
 // and far beyond, then on every exact and midpoint case enumerated below,
 // and for the exponent 0.5 on every non-negative float against the square
 // root.
-// Each result must equal, bit for bit, the rule of the function for special
-// arguments and otherwise the exact value rounded to the nearest float.
+// Each result must equal, bit for bit, the exact value rounded to the
+// nearest float, under the same rules for special arguments as the
+// functions (common/math/special_values.hpp): what this proves is the
+// rounding.  The rules themselves are checked against tests/tools/refcalc.py
+// by the sample test (check_sample.py), arguments of every kind included.
 //
 // The exact value need not come from MPFR every time: the C library's
 // double logarithm, exponential and power lie within a few ulps of it, so
 // when every number within 2^-40 of the double's magnitude rounds to the
 // same float, that float is the answer; only the rest (about 2^-15 of the
-// arguments, and every exact or midpoint power) go to MPFR.
+// arguments, and every exact or midpoint power) go to MPFR.  The reference
+// of the tests, tests/tools/mpfr_float.py, takes the same way.
 #include "math/mathlib.hpp"
+#include "math/special_values.hpp"
 
 #include <mpfr.h>
 
@@ -30,15 +35,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <limits>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
-
-const float INF = std::numeric_limits<float>::infinity();
 
 std::uint32_t bits(float v) {
     return std::bit_cast<std::uint32_t>(v);
@@ -120,8 +123,8 @@ struct Counts {
     }
 };
 
-// The float nearest f(x, y) for positive finite x (and finite y): from the C
-// library's double when that decides it, else from MPFR.
+// The float nearest f(x, y) for the arguments that the rules leave to the
+// core: from the C library's double when that decides it, else from MPFR.
 float rounded(Op op, float x, float y, Counts& counts) {
     const double xd = x, yd = y;
     const double v = op == Op::Log ? std::log(xd) : op == Op::Exp ? std::exp(xd) : std::pow(xd, yd);
@@ -139,45 +142,19 @@ float rounded(Op op, float x, float y, Counts& counts) {
 
 // --- What each function must give -----------------------------------------
 
-const float INVALID_NAN = from_bits(0xFFC00000u);
-const float POSITIVE_NAN = from_bits(0x7FC00000u);
-
-float expected_log(float x, Counts& c) {
-    if (std::isnan(x)) return x;
-    if (x < 0.0f) return INVALID_NAN;
-    if (x == 0.0f) return -INF;
-    if (std::isinf(x)) return x;
-    return rounded(Op::Log, x, 0.0f, c);
+// Each as a function of (x, y), for compare; y unused by the logarithm and the
+// exponential.
+float expected_log(float x, float, Counts& c) {
+    return rio::special_values::log(x, [&c](float v) { return rounded(Op::Log, v, 0.0f, c); });
 }
 
-float expected_exp(float x, Counts& c) {
-    if (std::isnan(x)) return x;
-    if (static_cast<double>(x) < -87.9691) return 0.0f;
-    if (std::isinf(x)) return x;
-    return rounded(Op::Exp, x, 0.0f, c);
+float expected_exp(float x, float, Counts& c) {
+    return rio::special_values::exp(x, [&c](float v) { return rounded(Op::Exp, v, 0.0f, c); });
 }
 
 float expected_pow(float x, float y, Counts& c) {
-    if (y == 0.0f || std::isnan(y)) return 1.0f;
-    if (x == 1.0f || std::isnan(x)) return x;
-    const bool integral = std::isfinite(y) && std::nearbyint(y) == y;
-    if (!integral) {
-        if (x == 0.0f) return y > 0.0f ? 0.0f : INF;
-        if (x < 0.0f) return POSITIVE_NAN;
-    }
-    // An integral power of a negative base: the sign times |x|^y.
-    const bool odd = integral && std::fabs(y) < 0x1p24f && (static_cast<std::int32_t>(y) & 1) != 0;
-    const float sign = odd && std::signbit(x) ? -1.0f : 1.0f;
-    const float m = std::fabs(x);
-    float v;
-    if (m == 0.0f) {
-        v = y > 0.0f ? 0.0f : INF;
-    } else if (std::isinf(m) || std::isinf(y)) {
-        v = (std::isinf(m) ? y > 0.0f : (m > 1.0f) == (y > 0.0f)) ? INF : 0.0f;
-    } else {
-        v = rounded(Op::Pow, m, y, c);
-    }
-    return sign * v;
+    return rio::special_values::power(x, y,
+                                      [&c](float m, float n) { return rounded(Op::Pow, m, n, c); });
 }
 
 // --- Running the comparisons ------------------------------------------------
@@ -217,24 +194,24 @@ Counts in_parallel(std::uint64_t total, unsigned threads,
     return sum;
 }
 
-bool same(float a, float b) {
-    return bits(a) == bits(b);
-}
-
-Counts prove_all_floats(const char* name, Report& report, unsigned threads,
-                        float (*expected)(float, Counts&), rio::Real (*ours)(rio::Real)) {
-    return in_parallel(std::uint64_t{1} << 32, threads,
-                       [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-                           for (std::uint64_t u = begin; u < end; ++u) {
-                               const float x = from_bits(static_cast<std::uint32_t>(u));
-                               const float got = ours(x), want = expected(x, c);
-                               ++c.compared;
-                               if (!same(got, want)) {
-                                   ++c.differences;
-                                   report.difference(name, x, 0.0f, got, want);
-                               }
-                           }
-                       });
+// Compares got(x, y) with want(x, y, counts), bit for bit, for the arguments
+// (x, y) = arguments(i) of every i below count, on every thread, and reports
+// each difference as one of what(x, y).  Every comparison of the tool is one
+// of these.
+template <class Arguments, class Got, class Want>
+Counts compare(const char* what, std::uint64_t count, unsigned threads, Report& report,
+               const Arguments& arguments, const Got& got, const Want& want) {
+    return in_parallel(count, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
+        for (std::uint64_t i = begin; i < end; ++i) {
+            const auto [x, y] = arguments(i);
+            const float g = got(x, y), w = want(x, y, c);
+            ++c.compared;
+            if (bits(g) != bits(w)) {
+                ++c.differences;
+                report.difference(what, x, y, g, w);
+            }
+        }
+    });
 }
 
 // A 64-bit generator (splitmix64): the pair of index i is the same in every
@@ -251,8 +228,9 @@ double uniform(std::uint64_t r) {
 }
 
 // Pair i of the sample, in one of six families in turn.
-void sample_pair(std::uint64_t i, float& x, float& y) {
+std::pair<float, float> sample_pair(std::uint64_t i) {
     const std::uint64_t r1 = mix(2 * i), r2 = mix(2 * i + 1);
+    float x, y;
     switch (i % 6) {
     case 0: // the calculators' range: bases 0.01 to 10^4, exponents -5 to 5
         x = static_cast<float>(std::pow(10.0, -2.0 + 6.0 * uniform(r1)));
@@ -281,15 +259,7 @@ void sample_pair(std::uint64_t i, float& x, float& y) {
         y = from_bits(static_cast<std::uint32_t>(r2));
         break;
     }
-}
-
-void compare_power(float x, float y, Report& report, Counts& c) {
-    const float got = rio::POWER(x, y), want = expected_pow(x, y, c);
-    ++c.compared;
-    if (!same(got, want)) {
-        ++c.differences;
-        report.difference("POWER", x, y, got, want);
-    }
+    return {x, y};
 }
 
 // Every power whose value is a float or a midpoint between two floats, as
@@ -297,7 +267,9 @@ void compare_power(float x, float y, Report& report, Counts& c) {
 // the result near the float range; odd bases m (times any power of two that
 // keeps the result near the range, both signs) with integral exponents n
 // while m^n has at most 26 bits; perfect squares, fourth and eighth powers
-// with exponents n/2, n/4 and n/8.
+// with exponents n/2, n/4 and n/8.  The sample test draws from the same
+// three families, more thinly (exact_powers in tests/math/check_sample.py):
+// a family added here belongs there too.
 std::vector<std::pair<float, float>> exact_cases() {
     std::vector<std::pair<float, float>> cases;
     const auto add = [&](double x, double y) {
@@ -385,63 +357,45 @@ int main(int argc, char** argv) {
     std::printf("%u threads\n", threads);
     Report report;
     std::uint64_t differences = 0;
-    const auto show = [&](const char* what, const Counts& c, double time) {
+    // One comparison (see compare), timed, and its counts shown under label.
+    const auto run = [&](const char* label, const char* what, std::uint64_t count,
+                         const auto& arguments, const auto& got, const auto& want) {
+        const auto start = std::chrono::steady_clock::now();
+        const Counts c = compare(what, count, threads, report, arguments, got, want);
+        const double time = seconds_since(start);
         char closest[64] = "none";
         if (c.closest < 0.0) std::snprintf(closest, sizeof closest, "2^%.1f", c.closest);
         std::printf("%-30s %11llu compared, %7llu through MPFR (%llu exact midpoints; the nearest "
                     "other value to a midpoint: %s), %llu differences, %.1f s\n",
-                    what, static_cast<unsigned long long>(c.compared),
+                    label, static_cast<unsigned long long>(c.compared),
                     static_cast<unsigned long long>(c.to_mpfr),
                     static_cast<unsigned long long>(c.midpoints), closest,
                     static_cast<unsigned long long>(c.differences), time);
         std::fflush(stdout);
         differences += c.differences;
     };
-    if (do_log) {
-        const auto start = std::chrono::steady_clock::now();
-        const Counts c = prove_all_floats("ALOG", report, threads, expected_log, rio::ALOG);
-        show("ALOG, all 2^32 floats", c, seconds_since(start));
-    }
-    if (do_exp) {
-        const auto start = std::chrono::steady_clock::now();
-        const Counts c = prove_all_floats("EXP", report, threads, expected_exp, rio::EXP);
-        show("EXP, all 2^32 floats", c, seconds_since(start));
-    }
+    // Every float x up to count in the order of their bits, with this y.
+    const auto every_float = [](float y) {
+        return [y](std::uint64_t u) {
+            return std::pair{from_bits(static_cast<std::uint32_t>(u)), y};
+        };
+    };
+    const auto ours_log = [](float x, float) -> float { return rio::ALOG(x); };
+    const auto ours_exp = [](float x, float) -> float { return rio::EXP(x); };
+    const auto ours_pow = [](float x, float y) -> float { return rio::POWER(x, y); };
+    if (do_log)
+        run("ALOG, all 2^32 floats", "ALOG", 1ull << 32, every_float(0.0f), ours_log, expected_log);
+    if (do_exp)
+        run("EXP, all 2^32 floats", "EXP", 1ull << 32, every_float(0.0f), ours_exp, expected_exp);
     if (do_pow) {
-        auto start = std::chrono::steady_clock::now();
-        const Counts c =
-            in_parallel(pairs, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-                for (std::uint64_t i = begin; i < end; ++i) {
-                    float x, y;
-                    sample_pair(i, x, y);
-                    compare_power(x, y, report, c);
-                }
-            });
-        show("POWER, sampled pairs", c, seconds_since(start));
-        start = std::chrono::steady_clock::now();
+        run("POWER, sampled pairs", "POWER", pairs, sample_pair, ours_pow, expected_pow);
         const auto cases = exact_cases();
-        const Counts e = in_parallel(
-            cases.size(), threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-                for (std::uint64_t i = begin; i < end; ++i)
-                    compare_power(cases[i].first, cases[i].second, report, c);
-            });
-        show("POWER, exact and midpoint", e, seconds_since(start));
+        const auto exact_case = [&cases](std::uint64_t i) { return cases[i]; };
+        run("POWER, exact and midpoint", "POWER", cases.size(), exact_case, ours_pow, expected_pow);
         // x^0.5 is the square root, which IEEE rounds correctly in hardware:
         // every positive float, without MPFR.
-        start = std::chrono::steady_clock::now();
-        const Counts r = in_parallel(
-            0x7F800000u, threads, [&](std::uint64_t begin, std::uint64_t end, Counts& c) {
-                for (std::uint64_t u = begin; u < end; ++u) {
-                    const float x = from_bits(static_cast<std::uint32_t>(u));
-                    const float got = rio::POWER(x, 0.5f), want = std::sqrt(x);
-                    ++c.compared;
-                    if (!same(got, want)) {
-                        ++c.differences;
-                        report.difference("POWER", x, 0.5f, got, want);
-                    }
-                }
-            });
-        show("POWER(x, 0.5), every x >= 0", r, seconds_since(start));
+        const auto root = [](float x, float, Counts&) { return std::sqrt(x); };
+        run("POWER(x, 0.5), every x >= 0", "POWER", 0x7F800000u, every_float(0.5f), ours_pow, root);
     }
     std::printf("%s\n", differences == 0 ? "no differences" : "DIFFERENCES FOUND");
     return differences == 0 ? 0 : 1;

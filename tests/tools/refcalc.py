@@ -100,6 +100,11 @@ def neg(a):
     return -a
 
 
+# The rules of ALOG, EXP and POWER for their special arguments are those of
+# common/math/special_values.hpp, written here apart on purpose: this is the
+# reference that the programs' rules are checked against (the sample test,
+# tests/math/check_sample.py, and every expected report), so a change to the
+# rules is made in both.
 def ALOG(x):
     if math.isnan(x):
         return x

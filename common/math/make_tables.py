@@ -1,12 +1,15 @@
-"""Writes common/math/crmath_tables.hpp: the constants of the correctly rounded
-logarithm, exponential and power (common/math/crmath.cpp).
+"""Writes crmath_tables.hpp, beside this script: the constants of the correctly
+rounded logarithm, exponential and power (crmath.cpp).  The header is a
+source like any other, written by this script alone: CI runs the script again
+and fails when the committed header differs from what it writes
+(tests/tools/check_derived.sh).
 
 Every value is worked out with Python's decimal module at 60 significant
 digits and converted to binary exactly, so the tables owe nothing to a C
 library.  A double-double (hi, lo) is the nearest double to the value and the
 nearest double to what remains; it carries about 106 bits.
 
-    python3 tests/math/make_tables.py      (from any working directory)
+    python3 common/math/make_tables.py      (from any working directory)
 """
 
 import decimal
@@ -17,19 +20,19 @@ from fractions import Fraction
 
 decimal.getcontext().prec = 60
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-OUT = os.path.join(ROOT, "common", "math", "crmath_tables.hpp")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "crmath_tables.hpp")
 
 LN2 = Decimal(2).ln()
 
-# The logarithm's reduction: a positive float's bits less OFFSET keep the
-# exponent k above bit 23 and the table index in bits 16 to 22, and z (the
-# float whose bits are those of x with k taken away) lies in [OFFSET, 2 OFFSET),
-# about [0.701, 1.402).  The interval of 1.0 is [1 - 2^-9, 1 + 2^-8).
+# The logarithm's reduction (explained where the header writes LOG_OFFSET) and
+# its table of 2^LOG_TABLE_BITS intervals.
 OFFSET = 0x3F338000
 LOG_TABLE_BITS = 7
-# The exponential's table: 2^(j/64).
+# The exponential's table: 2^(j / 2^EXP_TABLE_BITS).
 EXP_TABLE_BITS = 6
+# The degrees of the accurate polynomials for log(1 + r) and e^r.
+LOG1P_DEGREE = 13
+EXP_DEGREE = 11
 
 
 def float_of_bits(u):
@@ -74,52 +77,92 @@ def hexf(x):
     return float.hex(x)
 
 
+def significant_bits(x):
+    """The number of significant bits of the double x."""
+    n = abs(Fraction(x).numerator)
+    return (n // (n & -n)).bit_length()
+
+
 def main():
     out = []
     w = out.append
-    w("// Written by tests/math/make_tables.py: do not edit by hand.")
+    steps = 1 << EXP_TABLE_BITS
+    w("// Written by common/math/make_tables.py: do not edit by hand.")
     w("#pragma once")
     w("")
     w("namespace rio::crmath_tables {")
     w("")
 
-    # ln 2 in three parts; k * LN2_A and k * LN2_B are exact for |k| < 2^9.
+    # ln 2 in three parts; k * LN2_A and k * LN2_B are exact for |k| < 2^9:
+    # each has at most 44 significant bits.
     a, b, c = split3(LN2, 44, 88)
+    assert significant_bits(a) <= 44 and significant_bits(b) <= 44
     w("// ln 2 = LN2_A + LN2_B + LN2_C; the first two are multiples of 2^-44 and 2^-88.")
     w("inline constexpr double LN2_A = %s;" % hexf(a))
     w("inline constexpr double LN2_B = %s;" % hexf(b))
     w("inline constexpr double LN2_C = %s;" % hexf(c))
     w("")
 
-    # ln 2 / 64 in three parts; kd times either of the first two is exact for
-    # |kd| < 2^14.
-    step = LN2 / 64
+    # The exponential's table size, and ln 2 / 2^EXP_TABLE_BITS in three
+    # parts; kd times either of the first two is exact for |kd| < 2^14.
+    w("// The exponential's table holds 2^(j / 2^EXP_TABLE_BITS) for every j below")
+    w("// 2^EXP_TABLE_BITS.")
+    w("inline constexpr int EXP_TABLE_BITS = %d;" % EXP_TABLE_BITS)
+    w("")
+    step = LN2 / steps
     a, b, c = split3(step, 46, 86)
-    w("// ln 2 / 64 = STEP_A + STEP_B + STEP_C; the first two are multiples of 2^-46")
-    w("// and 2^-86 with at most 39 significant bits, and 64 / ln 2 to the nearest")
+    assert significant_bits(a) <= 39 and significant_bits(b) <= 39
+    w("// ln 2 / %d = STEP_A + STEP_B + STEP_C; the first two are multiples of 2^-46" % steps)
+    w("// and 2^-86 with at most 39 significant bits, and %d / ln 2 to the nearest" % steps)
     w("// double.")
     w("inline constexpr double STEP_A = %s;" % hexf(a))
     w("inline constexpr double STEP_B = %s;" % hexf(b))
     w("inline constexpr double STEP_C = %s;" % hexf(c))
-    w("inline constexpr double INV_STEP = %s;" % hexf(float(64 / LN2)))
+    w("inline constexpr double INV_STEP = %s;" % hexf(float(steps / LN2)))
     w("")
 
     # 1/k and 1/k! as double-doubles, for the accurate polynomials.
-    w("// (-1)^(k+1) / k for k = 0..13 (k = 0 unused), for log(1 + r).")
-    w("inline constexpr double LOG1P_COEFF[14][2] = {")
-    for k in range(14):
+    w("// The degrees of the accurate polynomials, and their coefficients as")
+    w("// double-doubles.")
+    w("inline constexpr int LOG1P_DEGREE = %d;" % LOG1P_DEGREE)
+    w("inline constexpr int EXP_DEGREE = %d;" % EXP_DEGREE)
+    w("// (-1)^(k+1) / k for k = 0..%d (k = 0 unused), for log(1 + r)." % LOG1P_DEGREE)
+    w("inline constexpr double LOG1P_COEFF[LOG1P_DEGREE + 1][2] = {")
+    for k in range(LOG1P_DEGREE + 1):
         v = Decimal(0) if k == 0 else Decimal((-1) ** (k + 1)) / k
         w("    {%s, %s}," % tuple(hexf(t) for t in dd(v)))
     w("};")
-    w("// 1 / k! for k = 0..11, for exp(r).")
-    w("inline constexpr double EXP_COEFF[12][2] = {")
+    w("// 1 / k! for k = 0..%d, for exp(r)." % EXP_DEGREE)
+    w("inline constexpr double EXP_COEFF[EXP_DEGREE + 1][2] = {")
     fact = 1
-    for k in range(12):
+    for k in range(EXP_DEGREE + 1):
         fact = fact * k if k > 0 else 1
         w("    {%s, %s}," % tuple(hexf(t) for t in dd(Decimal(1) / fact)))
     w("};")
     w("")
 
+    # The reduction of the logarithm, told where a reader of the table meets
+    # LOG_OFFSET; the numbers in it are worked out here.
+    z0 = float_of_bits(OFFSET)
+    shift = 23 - LOG_TABLE_BITS
+    one = 0x3F800000
+    one_lo = OFFSET + (((one - OFFSET) >> shift) << shift)
+    one_hi = one_lo + (1 << shift)
+    assert OFFSET < one < 2 * one - OFFSET and one_lo < one < one_hi
+    log_z = max(abs(Decimal(z0).ln()), abs((2 * Decimal(z0)).ln()))
+    below = 1 - Fraction(float_of_bits(one_lo))
+    above = Fraction(float_of_bits(one_hi)) - 1
+    assert below.numerator == 1 and above.numerator == 1
+    w("// The logarithm's reduction: x = 2^k z with z in [%r, %r), of which" % (z0, 2 * z0))
+    w("// the lower end is the float whose bits are LOG_OFFSET.  Taking LOG_OFFSET from")
+    w("// the bits of a positive normal float leaves k, signed, from bit 23 up and the")
+    w("// index of z's interval in the LOG_TABLE_BITS bits below it: one integer")
+    w("// subtraction gives both, and the bits of z are those of x with k taken away.")
+    w("// The range of z lies about 1 on a logarithmic scale (|log z| < %.2f), so that" % log_z)
+    w("// k ln 2 - log c cannot cancel when k is not 0; and 1.0 lies inside its interval,")
+    w("// [1 - 2^-%d, 1 + 2^-%d), not at an end, so that c = 1 there and the logarithm" % (
+        below.denominator.bit_length() - 1, above.denominator.bit_length() - 1))
+    w("// near 1 is the polynomial alone.")
     w("inline constexpr unsigned LOG_OFFSET = 0x%08Xu;" % OFFSET)
     w("inline constexpr int LOG_TABLE_BITS = %d;" % LOG_TABLE_BITS)
     w("")
@@ -129,7 +172,6 @@ def main():
     w("    double c, neg_log_c_hi, neg_log_c_lo;")
     w("};")
     w("inline constexpr LogEntry LOG_TABLE[%d] = {" % (1 << LOG_TABLE_BITS))
-    shift = 23 - LOG_TABLE_BITS
     max_r = Fraction(0)
     for i in range(1 << LOG_TABLE_BITS):
         lo_bits = OFFSET + (i << shift)
@@ -151,10 +193,10 @@ def main():
     w("// Over every interval, |z c - 1| <= %s." % hexf(float(max_r)))
     w("")
 
-    w("// 2^(j/64) for j = 0..63 as double-doubles.")
-    w("inline constexpr double EXP2_TABLE[%d][2] = {" % (1 << EXP_TABLE_BITS))
-    for j in range(1 << EXP_TABLE_BITS):
-        v = (LN2 * j / 64).exp()
+    w("// 2^(j/%d) for j = 0..%d as double-doubles." % (steps, steps - 1))
+    w("inline constexpr double EXP2_TABLE[%d][2] = {" % steps)
+    for j in range(steps):
+        v = (LN2 * j / steps).exp()
         w("    {%s, %s}," % tuple(hexf(t) for t in dd(v)))
     w("};")
     w("")
