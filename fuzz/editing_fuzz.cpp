@@ -84,14 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(field.size() == 2);
 
     const std::string row = rio::format_write(
-        kRow, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}}, "\r\n");
-    check(row.size() == 79 + 2);
-    const std::string two = rio::format_write(kLabelled, {{values[0], values[1]}}, "\n");
+        kRow, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}});
+    check(row.size() == 79 + 1);
+    const std::string two = rio::format_write(kLabelled, {{values[0], values[1]}});
     check(two.size() == 73 + 1 + 73 + 1);
     const std::string open = rio::format_write(
-        kOpen, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}}, "\n");
+        kOpen, {{n, values[0], values[1], values[2], values[3], values[4], values[5]}});
     check(open.size() == 67 && open.back() != '\n');
-    const std::string title = rio::format_write(kTitle, {{values[0], values[1]}}, "\n");
+    const std::string title = rio::format_write(kTitle, {{values[0], values[1]}});
     check(title.size() == 29 + 1);
     return 0;
 }

@@ -20,27 +20,25 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Bytes asked of the descriptor at a time.
+// Bytes asked of the file at a time.
 constexpr std::size_t kChunk = 64 * 1024;
 
 } // namespace
 
 // Reads more bytes after those not yet taken, [pos_, len_).
 bool LineSource::fill() {
-    if (handle_ == sys::kNoHandle) return false;
+    if (!feed_) return false;
     // Not filled with zeros first: the read fills what is used.
     if (chunk_ == nullptr) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
     if (pos_ == len_) pos_ = len_ = 0;
-    sys::Error err = 0;
-    const std::ptrdiff_t n = sys::read(handle_, chunk_.get() + len_, kChunk - len_, err);
+    const std::ptrdiff_t n = feed_(chunk_.get() + len_, kChunk - len_);
     if (n > 0) {
         len_ += static_cast<std::size_t>(n);
         return true;
     }
     // The end of the file, or a file that cannot be read: no more lines
     // either way.
-    if (n < 0 && on_failure_ != nullptr) on_failure_(file_, err);
-    handle_ = sys::kNoHandle;
+    feed_ = nullptr;
     return false;
 }
 

@@ -5,10 +5,10 @@
 #include "rio/format.hpp"
 #include "rio/real.hpp"
 #include "rio/text.hpp"
-#include "system/system.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,22 +33,21 @@ namespace rio {
 // A record longer than kMaxRecord bytes ends the lines like the end of the
 // file, so that a data file that never ends (a device, an endless pipe) costs
 // bounded memory and time.  Once the lines have ended they stay ended.  A read
-// of the descriptor that fails ends them too; the one who opened it is told
-// why, since to a read statement it is only the end of the data.
+// of the file that fails ends them too; the feed that read it tells why where
+// that is wanted, since to a read statement it is only the end of the data.
 class LineSource {
   public:
     // Far above any real data line: lines of 100,000 characters still read.
     static constexpr std::size_t kMaxRecord = std::size_t{1} << 20;
 
-    // Told the name of the file and the system's code of a read that failed.
-    using ReadFailure = void (*)(std::string_view file, sys::Error err);
+    // The bytes of an open file: takes up to size bytes into buffer and gives
+    // how many, 0 at the end of the file, or -1 when the file cannot be read.
+    using Feed = std::function<std::ptrdiff_t(char* buffer, std::size_t size)>;
 
     // No lines at all.
     LineSource() = default;
-    // The lines read from an open file, whose handle stays the caller's.
-    explicit LineSource(sys::Handle handle) : handle_(handle) {}
-    LineSource(sys::Handle handle, std::string file, ReadFailure on_failure)
-        : handle_(handle), file_(std::move(file)), on_failure_(on_failure) {}
+    // The lines of an open file, as feed reads it.
+    explicit LineSource(Feed feed) : feed_(std::move(feed)) {}
     // The lines of a text held in memory.
     explicit LineSource(std::string content) : text_(std::move(content)), len_(text_.size()) {}
 
@@ -68,15 +67,13 @@ class LineSource {
   private:
     bool fill();
     void pass_mark();
-    // The bytes of [pos_, len_): read from the descriptor, or the text.
+    // The bytes of [pos_, len_): read from the file, or the text.
     const char* bytes() const { return chunk_ != nullptr ? chunk_.get() : text_.data(); }
 
-    sys::Handle handle_ = sys::kNoHandle; // none: nothing more to read than the bytes hold
-    std::string file_;                    // the file on handle_, for on_failure_
-    ReadFailure on_failure_ = nullptr;    // told of a read of handle_ that fails
-    std::string text_;                    // the text held in memory
-    std::unique_ptr<char[]> chunk_;       // the last bytes read from the descriptor
-    std::size_t pos_ = 0;                 // bytes not yet taken: [pos_, len_)
+    Feed feed_;                     // none: nothing more to read than the bytes hold
+    std::string text_;              // the text held in memory
+    std::unique_ptr<char[]> chunk_; // the last bytes read from the file
+    std::size_t pos_ = 0;           // bytes not yet taken: [pos_, len_)
     std::size_t len_ = 0;
     std::uint64_t taken_ = 0; // bytes taken by next(): [0, taken_)
     bool started_ = false;    // the mark has been looked for

@@ -80,10 +80,8 @@ void fatal_error(std::string_view what) {
     end_run(sys::error_exit_code());
 }
 
-void report_cause(std::string_view file, sys::Error err) {
-    char buffer[sys::kReasonSize];
-    units::error_text(run().program + ": " + std::string(file) + ": " +
-                      std::string(sys::reason(err, buffer)) + "\n");
+void report_cause(std::string_view file, std::string_view reason) {
+    units::error_text(run().program + ": " + std::string(file) + ": " + std::string(reason) + "\n");
 }
 
 void BOUNDREPORT(std::string_view source, int line, std::string_view array, int dimension,

@@ -2,12 +2,10 @@
 // the array-boundary report.
 //
 // Every end closes every unit.  A run whose console could not be written
-// ends with the error exit code (255; -1 on Windows) and one line on standard
-// error that names the program and the reason, and a fatal error text that
-// the console cannot take follows that line there.
+// ends with the error exit code (the system's: system.hpp) and one line on
+// standard error that names the program and the reason, and a fatal error
+// text that the console cannot take follows that line there.
 #pragma once
-
-#include "system/system.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -30,10 +28,10 @@ void begin_run(std::string_view program);
 // fate of every allocation that fails).
 [[noreturn]] void fatal_error(std::string_view what);
 
-// One line on standard error, "<program>: <file>: <the system's reason>", for
-// a failure whose error branch names a cause that may not be the true one (a
-// data file that is there but cannot be opened or read).
-void report_cause(std::string_view file, sys::Error err);
+// One line on standard error, "<program>: <file>: <reason>", the reason being
+// the system's text, for a failure whose error branch names a cause that may
+// not be the true one (a data file that is there but cannot be opened or read).
+void report_cause(std::string_view file, std::string_view reason);
 
 // The array-boundary report: a subscript outside the bounds of an array.
 [[noreturn]] void BOUNDREPORT(std::string_view source, int line, std::string_view array,

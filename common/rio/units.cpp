@@ -9,18 +9,30 @@ namespace rio {
 
 namespace {
 
-// Output to a file through a buffer of our own, so that a failure to write is
-// seen and kept instead of being lost in a library's buffer.  After the first
-// failure the rest of the output is dropped.  A text sink (the console,
-// standard error) ends its lines as text on this system does.
+// The line end of each sink, given to it when it is attached and decided
+// nowhere else.  A file ends every line with CR LF on every system, so that a
+// result file holds the same bytes wherever it was made.  The console and
+// standard error are read as text on the system the program runs on, so their
+// lines end as that system's text lines do (sys::kTextLineEnd): CR LF on
+// Windows, a line feed on POSIX systems.
+constexpr std::string_view kFileLineEnd = "\r\n";
+
+// Output to a handle through a buffer of our own, so that a failure to write
+// is seen and kept instead of being lost in a library's buffer.  After the
+// first failure the rest of the output is dropped.  The text given to a sink
+// ends its lines with a line feed, as format_write ends its records; the sink
+// writes each line feed as its own line end.
 class Sink {
   public:
-    void attach(sys::Handle handle, bool text = false) {
+    void attach(sys::Handle handle, std::string_view line_end) {
         handle_ = handle;
         buf_.clear();
         error_ = 0;
-        line_end_ = text ? sys::text_line_end() : "\n";
+        line_end_ = line_end;
     }
+
+    // Attached to nothing, as the sink of a closed unit is.
+    void detach() { *this = Sink(); }
 
     void put(std::string_view text) {
         if (error_ != 0) return;
@@ -85,7 +97,7 @@ struct Connection {
 constexpr int kUnits = 10;
 
 struct Units {
-    Units() { console.attach(sys::standard_output(), true); }
+    Units() { console.attach(sys::standard_output(), sys::kTextLineEnd); }
 
     Connection units[kUnits];
     Sink console;
@@ -113,6 +125,23 @@ std::string reason(sys::Error err) {
     return std::string(sys::reason(err, buffer));
 }
 
+// Tells on standard error why file could not be opened or read.
+void tell_cause(std::string_view file, sys::Error err) {
+    char buffer[sys::kReasonSize];
+    report_cause(file, sys::reason(err, buffer));
+}
+
+// The lines of the data file open on handle.  A read that fails is told on
+// standard error, since to a READ it is only the end of the data.
+LineSource data_lines(sys::Handle handle, std::string file) {
+    return LineSource([handle, file = std::move(file)](char* buffer, std::size_t size) {
+        sys::Error err = 0;
+        const std::ptrdiff_t n = sys::read(handle, buffer, size, err);
+        if (n < 0) tell_cause(file, err);
+        return n;
+    });
+}
+
 // Writes out and closes one connection; 0, or the system's code of the first
 // failure.
 sys::Error close_connection(Connection& c) {
@@ -121,7 +150,7 @@ sys::Error close_connection(Connection& c) {
     c.lines = LineSource();
     c.out.flush();
     sys::Error err = c.out.error();
-    c.out.attach(sys::kNoHandle);
+    c.out.detach();
     // A handle that cannot write has nothing to lose at its close, so a
     // failure there (an I/O error reported late) does not matter.
     sys::Error close_err = 0;
@@ -188,8 +217,8 @@ sys::Error open_connection(int unit, std::string_view file, Status status, std::
     c->writes = status != Status::Old;
     c->replaced = false;
     c->identity = id;
-    c->out.attach(handle);
-    c->lines = status == Status::Old ? LineSource(handle, name, report_cause) : LineSource();
+    c->out.attach(handle, kFileLineEnd);
+    c->lines = status == Status::Old ? data_lines(handle, name) : LineSource();
     return 0;
 }
 
@@ -200,7 +229,7 @@ int OPEN(int unit, std::string_view file, Status status) {
     const int err = open_connection(unit, file, status, why);
     // The error branch says no more than that the file does not exist: a
     // file that is there but cannot be opened gets its true reason as well.
-    if (err > 0 && !sys::not_found(err)) report_cause(file, err);
+    if (err > 0 && !sys::not_found(err)) tell_cause(file, err);
     return err == 0 ? 0 : 1;
 }
 
@@ -223,13 +252,13 @@ void CLOSE(int unit, CloseStatus) {
 
 void write_values(int unit, const Format& format, std::span<const Value> values) {
     if (unit == CONSOLE) {
-        console_out(format_write(format, values, "\n"));
+        console_out(format_write(format, values));
         return;
     }
     Connection* c = connection(unit);
     if (c == nullptr || !c->open)
         fatal_error("WRITE to unit " + std::to_string(unit) + ", which is not open");
-    const std::string text = format_write(format, values, "\r\n");
+    const std::string text = format_write(format, values);
     if (!c->replaced) {
         // The first record written replaces the old content of a regular file.
         c->replaced = true;
@@ -275,12 +304,12 @@ int console_flush() {
 
 void error_text(std::string_view text) {
     Sink err;
-    err.attach(sys::standard_error(), true);
+    err.attach(sys::standard_error(), sys::kTextLineEnd);
     err.put_now(text);
 }
 
 void reset_console() {
-    rt().console.attach(sys::standard_output(), true);
+    rt().console.attach(sys::standard_output(), sys::kTextLineEnd);
     rt().console_line_open = false;
 }
 

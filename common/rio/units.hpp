@@ -1,15 +1,17 @@
 // Units: the console, the data file and the result file.
 //
-// The console is the process's standard output; its records end with "\n".
-// Every other unit is a file in the working directory whose records end with
-// CR LF.  A record written by a format text that ends with a backslash ends
-// with neither, and the next WRITE to the same unit continues its line.
+// The console is the process's standard output.  Every other unit is a file
+// in the working directory.  A unit writes its records each with its line
+// end (units.cpp says which); a record written by a format text that ends
+// with a backslash has none, and the next WRITE to the same unit continues
+// its line.
 //
-// Files are opened on descriptors above the three standard ones, so that a
-// program started with its standard output closed never writes console text
-// into a file.  A console that cannot be written (closed, full, failing) does
-// not stop the run: its failure is kept, and the files are finished as in any
-// other run; the end of the run then tells (run.hpp).
+// A file never takes the place of a standard handle that the program was
+// started without, so that a program started with its standard output
+// closed never writes console text into a file.  A console that cannot be
+// written (closed, full, failing) does not stop the run: its failure is
+// kept, and the files are finished as in any other run; the end of the run
+// then tells (run.hpp).
 #pragma once
 
 #include "rio/format.hpp"
@@ -30,16 +32,16 @@ inline constexpr int RESULT = 1;  // the result file
 inline constexpr int DATA = 3;    // the data file
 
 enum class Status : std::uint8_t {
-    Old,     // the file must exist and open for reading and writing; it is
-             // then read through a descriptor that cannot write it
-    Unknown, // opened if it exists, created otherwise; a named pipe is
-             // opened for writing only, and the open waits for its reader
+    Old,     // the file must exist and be one the run could write; it is
+             // then read through a handle that cannot write it
+    Unknown, // opened for writing if it exists, created otherwise (what a
+             // pipe does: system.hpp)
 };
 
 // OPEN with an error branch: 0 when done, 1 on failure.  A file opened
 // without status keeps its old content until the first record is written to
 // it; that record replaces the whole old content of a regular file (a device
-// such as /dev/null is simply written).  A file that is there but cannot be
+// such as the null device is simply written).  A file that is there but cannot be
 // opened adds its reason on standard error (report_cause).  A file that is
 // already open on another unit (the same file under another name) is the
 // run-time's fatal error, with or without an error branch; a character device
@@ -94,7 +96,7 @@ void close_all();
 void close_all_quietly();
 
 // Text straight onto the console after what is buffered, as a WRITE leaves
-// it; allocates nothing.
+// it, each line feed written as the console's line end; allocates nothing.
 void console_text(std::string_view text);
 // True when the last console record ended with a backslash.
 bool console_line_open();
@@ -105,7 +107,8 @@ int console_flush();
 // The console of a new run: empty, nothing failed so far.
 void reset_console();
 
-// Text onto standard error, as far as it can be written; allocates nothing.
+// Text onto standard error, as far as it can be written, each line feed
+// written as its line end; allocates nothing.
 void error_text(std::string_view text);
 
 } // namespace units

@@ -30,9 +30,9 @@ class Record {
     }
     void skip(int n) { col_ += static_cast<std::size_t>(n); }
     void tab(int column) { col_ = static_cast<std::size_t>(column - 1); }
-    void end(std::string& out, std::string_view eol) {
+    void end(std::string& out) {
         out += text_;
-        out += eol;
+        out += '\n';
         text_.clear();
         col_ = 0;
     }
@@ -55,8 +55,7 @@ class Record {
 
 } // namespace
 
-std::string format_write(const Format& format, std::span<const Value> values,
-                         std::string_view eol) {
+std::string format_write(const Format& format, std::span<const Value> values) {
     std::string out;
     Record rec;
     std::string field;
@@ -81,7 +80,7 @@ std::string format_write(const Format& format, std::span<const Value> values,
             rec.tab(it.n);
             break;
         case ItemKind::Slash:
-            rec.end(out, eol);
+            rec.end(out);
             break;
         case ItemKind::Backslash:
             break;
@@ -126,7 +125,7 @@ done:
     if (format.ends_open()) {
         rec.end_open(out);
     } else {
-        rec.end(out, eol);
+        rec.end(out);
     }
     return out;
 }

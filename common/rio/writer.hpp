@@ -41,11 +41,13 @@ class Value {
     std::string_view s_;
 };
 
-// The text of one WRITE: each record followed by eol, except the last record
-// of a format text that ends with a backslash.  Columns count from 1 at the
-// first character this WRITE produces.  Processing stops at the first data
-// descriptor for which the list has no value left.
-std::string format_write(const Format& format, std::span<const Value> values, std::string_view eol);
+// The text of one WRITE: each record followed by a line feed, except the last
+// record of a format text that ends with a backslash.  The line feed only
+// marks the end of a record: the unit written to puts its own line end in its
+// place.  Columns count from 1 at the first character this WRITE produces.
+// Processing stops at the first data descriptor for which the list has no
+// value left.
+std::string format_write(const Format& format, std::span<const Value> values);
 
 // Reached only while a WRITE is checked during compilation, where the call
 // itself is the error, with the reason in the compiler's diagnostic; it is

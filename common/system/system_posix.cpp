@@ -191,9 +191,7 @@ Handle standard_error() {
     return kStderr;
 }
 
-std::string_view text_line_end() {
-    return "\n";
-}
+const std::string_view kTextLineEnd = "\n";
 
 int error_exit_code() {
     return 255;

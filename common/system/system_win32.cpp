@@ -185,9 +185,7 @@ Handle standard_error() {
     return reinterpret_cast<Handle>(GetStdHandle(STD_ERROR_HANDLE));
 }
 
-std::string_view text_line_end() {
-    return "\r\n";
-}
+const std::string_view kTextLineEnd = "\r\n";
 
 int error_exit_code() {
     return -1;

@@ -10,8 +10,15 @@ namespace {
 using rio::Format;
 using rio::Value;
 
+// The text of one WRITE as the result file gets it: the line feed that ends a
+// record written as CR LF.
 std::string write(const Format& f, std::vector<Value> v = {}) {
-    return rio::format_write(f, v, "\r\n");
+    std::string out;
+    for (const char c : rio::format_write(f, v)) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
 }
 
 TEST(FormatWrite, TitleBlockWithEmptyLinesAndAsteriskRule) {

@@ -299,6 +299,14 @@ TEST(LineModel, TabsExpandToMultiplesOfEightInATextField) {
     EXPECT_EQ(text_read("AB\tCD\n", true, 10), "AB        ");
 }
 
+// The lines of an open file, read through the system as the data file is.
+LineSource lines_of(rio::sys::Handle handle) {
+    return LineSource([handle](char* buffer, std::size_t size) {
+        rio::sys::Error err = 0;
+        return rio::sys::read(handle, buffer, size, err);
+    });
+}
+
 // A data file as a program reads it: written to a file of its own and opened
 // as the data file is.
 class FileSource {
@@ -381,7 +389,7 @@ TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
     content += "unfinished";
 
     FileSource file(content);
-    LineSource src(file.handle());
+    LineSource src = lines_of(file.handle());
     std::string line;
     for (const std::string& want : expected) {
         ASSERT_TRUE(src.next(line));
@@ -395,7 +403,7 @@ TEST(LineModel, LinesOfAnyLengthReadFromADescriptor) {
 TEST(LineModel, ARecordLongerThanTheLimitEndsTheLines) {
     const std::size_t limit = LineSource::kMaxRecord;
     FileSource file(std::string(limit, 'a') + "\n" + std::string(limit + 1, 'b') + "\n1\n");
-    LineSource src(file.handle());
+    LineSource src = lines_of(file.handle());
     std::string line;
     ASSERT_TRUE(src.next(line));
     EXPECT_EQ(line.size(), limit);
@@ -419,7 +427,7 @@ TEST(LineModel, AReadTakesNoMoreThanTheLinesItNeeds) {
     // than its line would wait for ever.
     const Pipe pipe;
     pipe.put("1 2\nEQUIL\n");
-    LineSource src(pipe.reader());
+    LineSource src = lines_of(pipe.reader());
     float a = 0, b = 0;
     ListRead rd(src);
     rd(a)(b);
@@ -474,7 +482,7 @@ TEST(ByteOrderMark, PassedOverAtTheStartOnly) {
         LineSource text(c.file);
         EXPECT_EQ(all_lines(text), c.lines) << testing::PrintToString(c.file);
         FileSource file(c.file);
-        LineSource read(file.handle());
+        LineSource read = lines_of(file.handle());
         EXPECT_EQ(all_lines(read), c.lines) << testing::PrintToString(c.file);
     }
 }
@@ -492,7 +500,7 @@ TEST(ByteOrderMark, ValuesAndFieldsReadAsWithoutIt) {
     // The mark is no part of the first record: a record of the longest length
     // still reads after it.
     FileSource file(kMark + std::string(LineSource::kMaxRecord, 'a') + "\n");
-    LineSource src(file.handle());
+    LineSource src = lines_of(file.handle());
     std::string line;
     ASSERT_TRUE(src.next(line));
     EXPECT_EQ(line.size(), LineSource::kMaxRecord);
@@ -521,7 +529,7 @@ TEST(ByteOrderMark, DeliveredInPiecesThroughAPipe) {
                 pipe.put(c.pieces[i]);
             }
         });
-        LineSource src(pipe.reader());
+        LineSource src = lines_of(pipe.reader());
         std::string line;
         EXPECT_TRUE(src.next(line));
         writer.join();

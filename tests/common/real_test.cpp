@@ -150,7 +150,7 @@ TEST(Real, IsReadAndWrittenAsAFloat) {
     EXPECT_EQ(static_cast<float>(x), 2.5f);
     constexpr rio::Format f{"(F5.2)"};
     const rio::Value values[] = {x};
-    EXPECT_EQ(rio::format_write(f, values, "\n"), " 2.50\n");
+    EXPECT_EQ(rio::format_write(f, values), " 2.50\n");
 }
 
 } // namespace
