@@ -73,20 +73,28 @@ void put_million_blanks(const Program& prog, const fs::path& base, const fs::pat
     }
 }
 
-std::string make_one_file(Env env, const Program& prog, const fs::path& base, const fs::path& work,
-                          std::map<std::string, std::string>& expected_files,
-                          const SymlinkMaker& symlink) {
-    const fs::path data_path = work / prog.data;
-    const fs::path result_path = work / prog.result;
-    fs::remove(result_path);
-    expected_files[prog.result] = slurp(base / "in" / prog.data);
-    if (env == Env::ResultHardLink) {
-        fs::create_hard_link(data_path, result_path);
+Scene::Scene(const Row& row)
+    : prog(environment::program(row.calculator)), base(base_folder(row)), space(base),
+      work(space.work()), data_path(work / prog.data), result_path(work / prog.result),
+      data(slurp(base / "in" / prog.data)), expected_files(base_files(base)), program(prog.path) {}
+
+void Scene::replace(const std::string& name) {
+    fs::remove(work / name);
+    expected_files.erase(name);
+    made.push_back(name);
+}
+
+std::string make_one_file(OneFile how, Scene& scene, const SymlinkMaker& symlink) {
+    const Program& prog = scene.prog;
+    fs::remove(scene.result_path);
+    scene.expected_files[prog.result] = scene.data;
+    if (how == OneFile::HardLink) {
+        fs::create_hard_link(scene.data_path, scene.result_path);
         return "";
     }
-    if (env == Env::ResultLinksData) return symlink(prog.data, result_path);
-    fs::rename(data_path, result_path);
-    return symlink(prog.result, data_path);
+    if (how == OneFile::ResultLinksData) return symlink(prog.data, scene.result_path);
+    fs::rename(scene.data_path, scene.result_path);
+    return symlink(prog.result, scene.data_path);
 }
 
 void expect_run(const Row& row, const Run& run, const Streams& streams,
@@ -127,10 +135,27 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
     }
 }
 
-void RowsOf::operator()(const char* base, Env env, int exit, std::string errors, std::string tail,
-                        bool base_console) const {
+void run_row(const Row& row, int limit_seconds) {
+    ASSERT_TRUE(fs::is_directory(base_folder(row))) << base_folder(row);
+    Scene scene(row);
+    row.env->set_up(scene);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (!scene.skip.empty()) GTEST_SKIP() << scene.skip;
+
+    const Run run = run_program(scene.program, scene.work, scene.space.root(), scene.streams,
+                                limit_seconds, scene.before_start);
+    if (scene.settle) {
+        const std::string cannot = scene.settle(run);
+        if (!cannot.empty()) GTEST_SKIP() << cannot;
+    }
+    expect_run(row, run, scene.streams, scene.expected_files, scene.work, scene.made);
+    if (scene.check) scene.check();
+}
+
+void RowsOf::operator()(const char* base, const Env& env, int exit, std::string errors,
+                        std::string tail, bool base_console) const {
     rows_.push_back(
-        {prog_.name, base, env, exit, std::move(errors), std::move(tail), base_console});
+        {prog_.name, base, &env, exit, std::move(errors), std::move(tail), base_console});
 }
 
 std::string RowsOf::fatal() const {
@@ -143,84 +168,14 @@ std::string RowsOf::cause() const {
 
 // Links either way and a hard link: refused at the second open, before
 // anything is written; a report already on the console stays there.
-void RowsOf::one_file() const {
+void RowsOf::one_file(std::initializer_list<const Env*> envs) const {
     const std::string same = fatal() + "cannot open " + prog_.result + ": it is the file " +
                              prog_.data + ", which unit 3 has open\n";
-    for (const Env env : {Env::ResultLinksData, Env::DataLinksResult, Env::ResultHardLink})
-        (*this)(prog_.ordinary, env, 255, "", same, prog_.report_first);
-}
-
-const char* env_name(Env env) {
-    switch (env) {
-    case Env::ConsoleClosed:
-        return "console_closed";
-    case Env::AllClosed:
-        return "all_closed";
-    case Env::ConsoleFull:
-        return "console_full";
-    case Env::ConsoleAbsent:
-        return "console_absent";
-    case Env::AllAbsent:
-        return "all_absent";
-    case Env::ConsoleReaderGone:
-        return "console_reader_gone";
-    case Env::DataEndless:
-        return "data_endless";
-    case Env::DataPipe:
-        return "data_pipe";
-    case Env::DataPipeLate:
-        return "data_pipe_late";
-    case Env::DataBlankLines:
-        return "data_blank_lines";
-    case Env::DataBlankFile:
-        return "data_blank_file";
-    case Env::DataLongLine:
-        return "data_long_line";
-    case Env::DataReadOnly:
-        return "data_read_only";
-    case Env::DataReadOnlyMount:
-        return "data_read_only_mount";
-    case Env::DataDirectory:
-        return "data_directory";
-    case Env::DataHeldByEditor:
-        return "data_held_by_editor";
-    case Env::DataHeldUnshared:
-        return "data_held_unshared";
-    case Env::OneDescriptor:
-        return "one_descriptor";
-    case Env::DataUnreadable:
-        return "data_unreadable";
-    case Env::DataCloseFails:
-        return "data_close_fails";
-    case Env::ResultDiscarded:
-        return "result_discarded";
-    case Env::ResultFull:
-        return "result_full";
-    case Env::ResultNul:
-        return "result_nul";
-    case Env::ResultPipe:
-        return "result_pipe";
-    case Env::ResultPipeLate:
-        return "result_pipe_late";
-    case Env::ResultHeld:
-        return "result_held";
-    case Env::DataAndResultNull:
-        return "data_and_result_null";
-    case Env::ResultLinksData:
-        return "result_links_data";
-    case Env::DataLinksResult:
-        return "data_links_result";
-    case Env::ResultHardLink:
-        return "result_hard_link";
-    case Env::MemoryShort:
-        return "memory_short";
-    }
-    return "?";
+    for (const Env* env : envs) (*this)(prog_.ordinary, *env, 255, "", same, prog_.report_first);
 }
 
 std::string row_name(const ::testing::TestParamInfo<Row>& info) {
-    std::string name =
-        info.param.calculator + "_" + info.param.base + "_" + env_name(info.param.env);
+    std::string name = info.param.calculator + "_" + info.param.base + "_" + info.param.env->name;
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;

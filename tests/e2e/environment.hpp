@@ -4,9 +4,12 @@
 // was derived independently; the environment changes only what the row says
 // it changes.
 //
-// The rows and the making of each environment are the system's
+// An environment is one entry, an Env: its name and its set-up, which makes
+// it in a Scene and leaves there how it is undone and checked after the run.
+// The environments and the rows are the system's
 // (environment_posix_test.cpp, environment_win32_test.cpp); the calculators,
-// the rows' form and the checks of a run are shared here.
+// the rows' form, the run and the checks of every run are shared here.  A new
+// environment is one Env in its system's file, and the rows that use it.
 #pragma once
 
 #include "harness.hpp"
@@ -14,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,49 +25,12 @@
 
 namespace e2e::environment {
 
-enum class Env {
-    // Standard streams
-    ConsoleClosed,     // standard output closed (Windows: a handle value that names nothing)
-    AllClosed,         // standard input, output and error closed
-    ConsoleFull,       // standard output on /dev/full
-    ConsoleAbsent,     // Windows: no standard output handle at all
-    AllAbsent,         // Windows: no standard handle at all
-    ConsoleReaderGone, // Windows: standard output a pipe whose reader has gone
-    // The data file
-    DataEndless,       // a link to /dev/zero
-    DataPipe,          // a named pipe, fed the base's data and closed
-    DataPipeLate,      // the same, with a writer that comes after the program started
-    DataBlankLines,    // a named pipe fed empty lines without end
-    DataBlankFile,     // Windows: a file of more than 8 MiB of empty lines, then the data
-    DataLongLine,      // Windows: a first line of more than 1 MiB of blanks, then the data
-    DataReadOnly,      // read-only (to nobody when root runs the tests; Windows: the attribute)
-    DataReadOnlyMount, // on a read-only mount
-    DataDirectory,     // Windows: a folder
-    DataHeldByEditor,  // Windows: held open by another program that shares only its reading
-    DataHeldUnshared,  // Windows: held open by another program that shares nothing
-    OneDescriptor,     // one descriptor left beside the standard streams
-    DataUnreadable,    // a link to /proc/self/mem: its read fails with EIO
-    DataCloseFails,    // the close of the data file's read-only descriptor fails with EIO
-    // The result file
-    ResultDiscarded,   // a link to /dev/null
-    ResultFull,        // a link to /dev/full
-    ResultNul,         // Windows: a link to the device NUL
-    ResultPipe,        // a named pipe whose reader is there first
-    ResultPipeLate,    // the same, with a reader that comes after the program started
-    ResultHeld,        // Windows: held open by another program that shares only its reading
-    DataAndResultNull, // Windows: the data file and the result file both links to the null device
-    // The two files one file
-    ResultLinksData, // the result file a symbolic link to the data file
-    DataLinksResult, // the data file a symbolic link to the result file, which holds the data
-    ResultHardLink,  // the result file a hard link to the data file
-    // Memory
-    MemoryShort, // a data line of 1 MB in too little memory
-};
+struct Env;
 
 struct Row {
     std::string calculator;
     std::string base; // the case folder tests/<calculator>/<base>
-    Env env;
+    const Env* env;
     int exit;                      // the exit code expected, as Linux gives it
     std::string errors;            // standard error expected; <n> stands for digits
     std::string console_tail = ""; // what follows the base's console
@@ -117,14 +84,63 @@ void put_ordinary_data(const Program& prog, const fs::path& work,
 void put_million_blanks(const Program& prog, const fs::path& base, const fs::path& work,
                         std::map<std::string, std::string>& expected_files);
 
-// Makes the result file and the data file one file, as env says: a symbolic
-// link either way, made by symlink(target, link), or a hard link.  The one
-// file holds the data of the base under both names, and must still hold them
-// afterwards.  "" when made; otherwise what symlink said of why it cannot be.
+// One row's run as its environment sets it up: what the row starts from, and
+// what the environment's set-up fills in.
+struct Scene {
+    explicit Scene(const Row& row);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Takes a file of the base out of the working directory and out of the
+    // files expected: the environment puts something else by its name.
+    void replace(const std::string& name);
+
+    const Program& prog;
+    const fs::path base;        // the row's case folder
+    const Workspace space;      // the working directory, in a scratch folder
+    const fs::path work;        // space.work()
+    const fs::path data_path;   // the data file in the working directory
+    const fs::path result_path; // the result file there
+    const std::string data;     // the base's data
+
+    // The set-up's; each starts as a normal run of the base has it.
+    std::map<std::string, std::string> expected_files; // the base's files after the run
+    Streams streams;
+    fs::path program;              // the program to run: the calculator
+    BeforeStart before_start;      // done to the program's process before it starts
+    std::vector<std::string> made; // names that the environment put something else by
+    std::string skip;              // why the environment cannot be made here: the row is skipped
+    // Right after the run: ends what the set-up started and checks what that
+    // saw.  "", or why the run shows that the environment could not be made
+    // after all: the row is skipped.
+    std::function<std::string(const Run&)> settle;
+    // After the checks of every run: what the environment made is still so.
+    std::function<void()> check;
+};
+
+// An environment: the name that ends its rows' test names, and its set-up.
+struct Env {
+    const char* name;
+    void (*set_up)(Scene& scene);
+};
+
+// Runs a row in its environment, the program for at most limit_seconds, and
+// checks the run.
+void run_row(const Row& row, int limit_seconds);
+
+// The ways in which the result file and the data file are one file.
+enum class OneFile {
+    ResultLinksData, // the result file a symbolic link to the data file
+    DataLinksResult, // the data file a symbolic link to the result file, which holds the data
+    HardLink,        // the result file a hard link to the data file
+};
+
+// Makes the result file and the data file one file, a symbolic link made by
+// symlink(target, link) or a hard link.  The one file holds the data of the
+// base under both names, and must still hold them afterwards.  "" when made;
+// otherwise what symlink said of why it cannot be.
 using SymlinkMaker = std::function<std::string(const std::string& target, const fs::path& link)>;
-std::string make_one_file(Env env, const Program& prog, const fs::path& base, const fs::path& work,
-                          std::map<std::string, std::string>& expected_files,
-                          const SymlinkMaker& symlink);
+std::string make_one_file(OneFile how, Scene& scene, const SymlinkMaker& symlink);
 
 // Checks a row's run: the exit code, the console and standard error where
 // they were captured, bounded time and memory, and every file of the working
@@ -138,21 +154,21 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
 class RowsOf {
   public:
     RowsOf(const Program& prog, std::vector<Row>& rows) : prog_(prog), rows_(rows) {}
-    void operator()(const char* base, Env env, int exit, std::string errors = "",
+    void operator()(const char* base, const Env& env, int exit, std::string errors = "",
                     std::string tail = "", bool base_console = true) const;
     // The first line of the run-time error's text.
     std::string fatal() const;
     // The start of the line on standard error that gives a reason.
     std::string cause() const;
-    // The rows in which the result file and the data file are one file.
-    void one_file() const;
+    // The rows in which the result file and the data file are one file, in
+    // each of the system's environments for it.
+    void one_file(std::initializer_list<const Env*> envs) const;
 
   private:
     const Program& prog_;
     std::vector<Row>& rows_;
 };
 
-const char* env_name(Env env);
 std::string row_name(const ::testing::TestParamInfo<Row>& info);
 void PrintTo(const Row& row, std::ostream* os);
 

@@ -29,7 +29,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -262,207 +262,245 @@ constexpr bool kAddressSanitizer = false;
 constexpr bool kAddressSanitizer = false;
 #endif
 
+// The calculator's own data file or result file replaced by a symbolic link
+// to target, which stays one.
+void link_in_place(Scene& s, const std::string& name, const char* target) {
+    s.replace(name);
+    fs::create_symlink(target, s.work / name);
+    s.check = [&s, name] { EXPECT_TRUE(fs::is_symlink(fs::symlink_status(s.work / name))); };
+}
+
+// The data file replaced by a named pipe that a writer of its own feeds
+// (feed_pipe), and that stays a pipe.  A writer that has to end must have
+// written everything.
+void pipe_data(Scene& s, const std::string& content, bool late, bool forever) {
+    s.replace(s.prog.data);
+    ASSERT_EQ(::mkfifo(s.data_path.c_str(), 0644), 0);
+    const pid_t feeder = feed_pipe(s.data_path, content, late, forever);
+    s.settle = [feeder, forever](const Run&) {
+        if (feeder > 0) {
+            ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
+            int status = 0;
+            ::waitpid(feeder, &status, 0);
+            if (!forever) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                    << "the pipe was not read";
+            }
+        }
+        return std::string();
+    };
+    s.check = [&s] { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(s.data_path))); };
+}
+
+// The result file replaced by a named pipe, whose reader (drain_pipe) must
+// get the base's whole result file; it stays a pipe.
+void pipe_result(Scene& s, bool late) {
+    s.replace(s.prog.result);
+    ASSERT_EQ(::mkfifo(s.result_path.c_str(), 0644), 0);
+    const fs::path piped = s.space.root() / "piped"; // what the reader of the pipe got
+    const pid_t reader = drain_pipe(s.result_path, piped, late);
+    s.settle = [&s, reader, piped](const Run&) {
+        if (reader > 0) {
+            const int status = reap(reader);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the pipe was not written";
+            const std::string want = slurp(s.base / "out" / s.prog.result);
+            EXPECT_EQ(slurp(piped), want) << "the reader of the pipe got\n"
+                                          << first_difference(want, slurp(piped));
+        }
+        return std::string();
+    };
+    s.check = [&s] { EXPECT_TRUE(fs::is_fifo(fs::symlink_status(s.result_path))); };
+}
+
+// Makes part of the environment in the program's process, just before the
+// program starts: when make fails, the process ends with kCannot and the row
+// is skipped for the reason why.
+void in_child(Scene& s, std::function<bool()> make, std::string why) {
+    s.before_start = [make = std::move(make)] {
+        if (!make()) ::_exit(kCannot);
+    };
+    s.settle = [why = std::move(why)](const Run& run) {
+        return !run.hung && !run.signalled && run.code == kCannot ? why : std::string();
+    };
+}
+
+std::string make_symlink(const std::string& target, const fs::path& link) {
+    fs::create_symlink(target, link);
+    return "";
+}
+
+// The environments, each with its set-up and the checks of what it made.
+
+// Standard streams
+// Standard output closed.
+const Env kConsoleClosed{"console_closed", [](Scene& s) { s.streams.out = Stream::Closed; }};
+// Standard input, output and error closed.
+const Env kAllClosed{
+    "all_closed",
+    [](Scene& s) {
+        s.streams = {Stream::Closed, Stream::Closed, Stream::Closed};
+    },
+};
+// Standard output on /dev/full.
+const Env kConsoleFull{"console_full", [](Scene& s) { s.streams.out = Stream::Full; }};
+
+// The data file
+// A link to /dev/zero.
+const Env kDataEndless{
+    "data_endless",
+    [](Scene& s) { link_in_place(s, s.prog.data, "/dev/zero"); },
+};
+// A named pipe, fed the base's data and closed.
+const Env kDataPipe{"data_pipe", [](Scene& s) { pipe_data(s, s.data, false, false); }};
+// The same, with a writer that comes after the program started.
+const Env kDataPipeLate{"data_pipe_late", [](Scene& s) { pipe_data(s, s.data, true, false); }};
+// A named pipe fed empty lines without end.
+const Env kDataBlankLines{
+    "data_blank_lines",
+    [](Scene& s) { pipe_data(s, std::string(64 * 1024, '\n'), false, true); },
+};
+// Read-only; when root runs the tests, to the user nobody, who runs the
+// program.  The base has no data file; the ordinary data is put there.
+const Env kDataReadOnly{
+    "data_read_only",
+    [](Scene& s) {
+        put_ordinary_data(s.prog, s.work, s.expected_files);
+        fs::permissions(s.data_path,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (::geteuid() != 0) return;
+        const passwd* nobody = ::getpwnam("nobody");
+        if (nobody == nullptr) {
+            s.skip = "no user nobody to run as";
+            return;
+        }
+        const uid_t uid = nobody->pw_uid;
+        const gid_t gid = nobody->pw_gid;
+        // The build may lie where nobody cannot reach it: a copy of the
+        // program beside the working directory.
+        s.program = s.space.root() / s.prog.name;
+        fs::copy_file(s.prog.path, s.program);
+        fs::permissions(s.space.root(), fs::perms::others_exec, fs::perm_options::add);
+        const auto as_nobody = [uid, gid, path = s.program.string()] {
+            return become_nobody(uid, gid) && ::access(path.c_str(), X_OK) == 0;
+        };
+        in_child(s, as_nobody, "the user nobody cannot run the programs here");
+    },
+};
+// On a read-only mount.  The ordinary data is put there.
+const Env kDataReadOnlyMount{
+    "data_read_only_mount",
+    [](Scene& s) {
+        put_ordinary_data(s.prog, s.work, s.expected_files);
+        const auto mount = [dir = s.work.string()] { return mount_read_only(dir.c_str()); };
+        in_child(s, mount, "no private read-only mount can be made here");
+    },
+};
+// One descriptor left beside the standard streams.  The ordinary data is put
+// there.
+const Env kOneDescriptor{
+    "one_descriptor",
+    [](Scene& s) {
+        put_ordinary_data(s.prog, s.work, s.expected_files);
+        in_child(s, one_descriptor_left, "the descriptors cannot be limited");
+    },
+};
+// A link to /proc/self/mem: its read fails with EIO.
+const Env kDataUnreadable{
+    "data_unreadable",
+    [](Scene& s) { link_in_place(s, s.prog.data, "/proc/self/mem"); },
+};
+// The close of the data file's read-only descriptor fails with EIO, once.
+// The native run has it: an emulated process cannot install the filter.
+const Env kDataCloseFails{
+    "data_close_fails",
+    [](Scene& s) {
+        if (emulated()) {
+            s.skip = "an emulated process cannot install the seccomp filter";
+            return;
+        }
+        const auto failer = std::make_shared<CloseFailer>(fs::canonical(s.data_path));
+        const auto install = [failer] { return failer->install(); };
+        in_child(s, install, "no seccomp user notification here");
+        s.settle = [failer, cannot = s.settle](const Run& run) {
+            failer->finish();
+            return cannot(run);
+        };
+        s.check = [failer] {
+            EXPECT_EQ(failer->finish(), 1) << "the close of the data file was not failed once";
+        };
+    },
+};
+
+// The result file
+// A link to /dev/null.
+const Env kResultDiscarded{
+    "result_discarded",
+    [](Scene& s) { link_in_place(s, s.prog.result, "/dev/null"); },
+};
+// A link to /dev/full.
+const Env kResultFull{
+    "result_full",
+    [](Scene& s) { link_in_place(s, s.prog.result, "/dev/full"); },
+};
+// A named pipe whose reader is there first.
+const Env kResultPipe{"result_pipe", [](Scene& s) { pipe_result(s, false); }};
+// The same, with a reader that comes after the program started.
+const Env kResultPipeLate{"result_pipe_late", [](Scene& s) { pipe_result(s, true); }};
+
+// The two files one file
+// The result file a symbolic link to the data file.
+const Env kResultLinksData{
+    "result_links_data",
+    [](Scene& s) {
+        make_one_file(OneFile::ResultLinksData, s, make_symlink);
+        s.check = [&s] { EXPECT_TRUE(fs::is_symlink(fs::symlink_status(s.result_path))); };
+    },
+};
+// The data file a symbolic link to the result file, which holds the data.
+const Env kDataLinksResult{
+    "data_links_result",
+    [](Scene& s) {
+        make_one_file(OneFile::DataLinksResult, s, make_symlink);
+        s.check = [&s] { EXPECT_TRUE(fs::is_symlink(fs::symlink_status(s.data_path))); };
+    },
+};
+// The result file a hard link to the data file.
+const Env kResultHardLink{
+    "result_hard_link",
+    [](Scene& s) {
+        make_one_file(OneFile::HardLink, s, make_symlink);
+        s.check = [&s] { EXPECT_TRUE(fs::equivalent(s.data_path, s.result_path)); };
+    },
+};
+
+// Memory
+// A data line of 1 MB in too little memory.  The native run has it: under an
+// emulator the address-space limit would fall on the emulator itself.
+const Env kMemoryShort{
+    "memory_short",
+    [](Scene& s) {
+        if (kAddressSanitizer) {
+            s.skip = "AddressSanitizer needs far more address space than the limit";
+            return;
+        }
+        if (emulated()) {
+            s.skip = "under an emulator the address-space limit falls on the emulator itself";
+            return;
+        }
+        put_million_blanks(s.prog, s.base, s.work, s.expected_files);
+        const auto limit = [] { return address_space_kib(4000); };
+        in_child(s, limit, "the address space cannot be limited");
+    },
+};
+
+// The time a run is given.
+constexpr int kRunLimitSeconds = 10;
+
 class Environment : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Environment, Runs) {
-    const Row& row = GetParam();
-    const Program& prog = program(row.calculator);
-    const fs::path base = base_folder(row);
-    ASSERT_TRUE(fs::is_directory(base)) << base;
-    if (row.env == Env::MemoryShort && kAddressSanitizer)
-        GTEST_SKIP() << "AddressSanitizer needs far more address space than the limit";
-    // Rows that an emulated program cannot host; the native run has them.
-    if (row.env == Env::MemoryShort && emulated())
-        GTEST_SKIP() << "under an emulator the address-space limit falls on the emulator itself";
-    if (row.env == Env::DataCloseFails && emulated())
-        GTEST_SKIP() << "an emulated process cannot install the seccomp filter";
-
-    const Workspace space(base);
-    const fs::path& work = space.work();
-
-    // The base's files after a normal run.
-    auto expected_files = base_files(base);
-
-    Streams streams;
-    std::string special; // the file the environment replaced
-    switch (row.env) {
-    case Env::ConsoleClosed:
-        streams.out = Stream::Closed;
-        break;
-    case Env::AllClosed:
-        streams = {Stream::Closed, Stream::Closed, Stream::Closed};
-        break;
-    case Env::ConsoleFull:
-        streams.out = Stream::Full;
-        break;
-    case Env::DataEndless:
-    case Env::DataPipe:
-    case Env::DataPipeLate:
-    case Env::DataBlankLines:
-    case Env::DataUnreadable:
-        special = prog.data;
-        break;
-    case Env::ResultDiscarded:
-    case Env::ResultFull:
-    case Env::ResultPipe:
-    case Env::ResultPipeLate:
-        special = prog.result;
-        break;
-    default:
-        break;
-    }
-    if (!special.empty()) {
-        fs::remove(work / special);
-        expected_files.erase(special);
-    }
-    const fs::path data_path = work / prog.data;
-    const fs::path result_path = work / prog.result;
-    const std::string data = slurp(base / "in" / prog.data);
-    pid_t feeder = -1;
-    pid_t reader = -1;
-    const fs::path piped = space.root() / "piped"; // what the reader of a result pipe got
-    fs::path program_path = prog.path;
-    BeforeStart in_child;
-    std::optional<CloseFailer> close_failer;
-    std::string cannot; // why the row's environment cannot be made here
-    switch (row.env) {
-    case Env::DataEndless:
-        fs::create_symlink("/dev/zero", data_path);
-        break;
-    case Env::DataPipe:
-    case Env::DataPipeLate:
-        ASSERT_EQ(::mkfifo(data_path.c_str(), 0644), 0);
-        feeder = feed_pipe(data_path, data, row.env == Env::DataPipeLate);
-        break;
-    case Env::DataBlankLines:
-        ASSERT_EQ(::mkfifo(data_path.c_str(), 0644), 0);
-        feeder = feed_pipe(data_path, std::string(64 * 1024, '\n'), false, true);
-        break;
-    case Env::ResultDiscarded:
-        fs::create_symlink("/dev/null", result_path);
-        break;
-    case Env::ResultFull:
-        fs::create_symlink("/dev/full", result_path);
-        break;
-    case Env::ResultPipe:
-    case Env::ResultPipeLate:
-        ASSERT_EQ(::mkfifo(result_path.c_str(), 0644), 0);
-        reader = drain_pipe(result_path, piped, row.env == Env::ResultPipeLate);
-        break;
-    case Env::ResultLinksData:
-    case Env::DataLinksResult:
-    case Env::ResultHardLink:
-        make_one_file(row.env, prog, base, work, expected_files,
-                      [](const std::string& target, const fs::path& link) {
-                          fs::create_symlink(target, link);
-                          return std::string();
-                      });
-        break;
-    case Env::MemoryShort: {
-        put_million_blanks(prog, base, work, expected_files);
-        in_child = [] {
-            if (!address_space_kib(4000)) ::_exit(kCannot);
-        };
-        cannot = "the address space cannot be limited";
-        break;
-    }
-    case Env::DataReadOnly:
-    case Env::DataReadOnlyMount:
-    case Env::OneDescriptor: {
-        // The base has no data file; the ordinary data is put there.
-        put_ordinary_data(prog, work, expected_files);
-        if (row.env == Env::DataReadOnly) {
-            fs::permissions(data_path,
-                            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-            if (::geteuid() == 0) {
-                const passwd* nobody = ::getpwnam("nobody");
-                if (nobody == nullptr) GTEST_SKIP() << "no user nobody to run as";
-                const uid_t uid = nobody->pw_uid;
-                const gid_t gid = nobody->pw_gid;
-                // The build may lie where nobody cannot reach it: a copy of
-                // the program beside the working directory.
-                program_path = space.root() / prog.name;
-                fs::copy_file(prog.path, program_path);
-                fs::permissions(space.root(), fs::perms::others_exec, fs::perm_options::add);
-                in_child = [uid, gid, path = program_path.string()] {
-                    if (!become_nobody(uid, gid) || ::access(path.c_str(), X_OK) != 0)
-                        ::_exit(kCannot);
-                };
-                cannot = "the user nobody cannot run the programs here";
-            }
-        } else if (row.env == Env::DataReadOnlyMount) {
-            in_child = [dir = work.string()] {
-                if (!mount_read_only(dir.c_str())) ::_exit(kCannot);
-            };
-            cannot = "no private read-only mount can be made here";
-        } else {
-            in_child = [] {
-                if (!one_descriptor_left()) ::_exit(kCannot);
-            };
-            cannot = "the descriptors cannot be limited";
-        }
-        break;
-    }
-    case Env::DataUnreadable:
-        fs::create_symlink("/proc/self/mem", data_path);
-        break;
-    case Env::DataCloseFails:
-        close_failer.emplace(fs::canonical(data_path));
-        in_child = [&failer = *close_failer] {
-            if (!failer.install()) ::_exit(kCannot);
-        };
-        cannot = "no seccomp user notification here";
-        break;
-    default:
-        break;
-    }
-
-    const e2e::Run run = run_program(program_path, work, space.root(), streams, 10, in_child);
-    if (feeder > 0) {
-        ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
-        int status = 0;
-        ::waitpid(feeder, &status, 0);
-        if (row.env != Env::DataBlankLines) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not read";
-        }
-    }
-    if (reader > 0) {
-        const int status = reap(reader);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not written";
-        const std::string want = slurp(base / "out" / prog.result);
-        EXPECT_EQ(slurp(piped), want) << "the reader of the pipe got\n"
-                                      << first_difference(want, slurp(piped));
-    }
-    const int closes_failed = close_failer ? close_failer->finish() : 0;
-    if (!run.hung && !run.signalled && run.code == kCannot) GTEST_SKIP() << cannot;
-    if (row.env == Env::DataCloseFails) {
-        EXPECT_EQ(closes_failed, 1) << "the close of the data file was not failed once";
-    }
-
-    expect_run(row, run, streams, expected_files, work, {special});
-    switch (row.env) {
-    case Env::DataPipe:
-    case Env::DataPipeLate:
-    case Env::DataBlankLines:
-    case Env::ResultPipe:
-    case Env::ResultPipeLate:
-        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(work / special)));
-        break;
-    case Env::ResultLinksData:
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(result_path)));
-        break;
-    case Env::DataLinksResult:
-        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(data_path)));
-        break;
-    case Env::ResultHardLink:
-        EXPECT_TRUE(fs::equivalent(data_path, result_path));
-        break;
-    default:
-        if (!special.empty()) {
-            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(work / special)));
-        }
-        break;
-    }
+    run_row(GetParam(), kRunLimitSeconds);
 }
 
 // clang-format off
@@ -470,58 +508,58 @@ const Row kRows[] = {
     // A closed console: the report is lost, the result file is whole, the
     // data file untouched, and the run says so.  Twenty components give a
     // console copy larger than any stdio buffer.
-    {"multifrac", "twenty-components", Env::ConsoleClosed, 255,
+    {"multifrac", "twenty-components", &kConsoleClosed, 255,
      "multifrac: cannot write to the console: Bad file descriptor\n"},
-    {"vleflash", "multicomponent", Env::ConsoleClosed, 255,
+    {"vleflash", "multicomponent", &kConsoleClosed, 255,
      "vleflash: cannot write to the console: Bad file descriptor\n"},
-    {"binstages", "usual", Env::ConsoleClosed, 255,
+    {"binstages", "usual", &kConsoleClosed, 255,
      "binstages: cannot write to the console: Bad file descriptor\n"},
     // All three standard streams closed: nothing can be said, but no file
     // takes their place and the exit code still tells.
-    {"multifrac", "twenty-components", Env::AllClosed, 255, ""},
-    {"packtower", "line-0.5", Env::AllClosed, 255, ""},
+    {"multifrac", "twenty-components", &kAllClosed, 255, ""},
+    {"packtower", "line-0.5", &kAllClosed, 255, ""},
     // A run that writes nothing to the console loses nothing.
-    {"dewbubble", "empty-data-file", Env::ConsoleClosed, 0, ""},
+    {"dewbubble", "empty-data-file", &kConsoleClosed, 0, ""},
     // A full console.
-    {"gasdryer", "ordinary", Env::ConsoleFull, 255,
+    {"gasdryer", "ordinary", &kConsoleFull, 255,
      "gasdryer: cannot write to the console: No space left on device\n"},
-    {"dewbubble", "dew-raise", Env::ConsoleFull, 255,
+    {"dewbubble", "dew-raise", &kConsoleFull, 255,
      "dewbubble: cannot write to the console: No space left on device\n"},
-    {"valvetray", "spacing-24", Env::ConsoleFull, 255,
+    {"valvetray", "spacing-24", &kConsoleFull, 255,
      "valvetray: cannot write to the console: No space left on device\n"},
     // A run-time error that the console cannot take goes to standard error.
-    {"multifrac", "count-21", Env::ConsoleFull, 255,
+    {"multifrac", "count-21", &kConsoleFull, 255,
      "multifrac: cannot write to the console: No space left on device\n"
      "*** run-time error in multifrac ***\n"
      "subscript 21 of dimension 1 of array F is outside its bounds 1 to 20\n"
      "in multifrac, main.cpp line <n>\n"},
     // A data file that never ends: its first record is longer than any data
     // line, so the first read fails as at the end of the file.
-    {"multifrac", "empty-data-file", Env::DataEndless, 0, ""},
-    {"dewbubble", "empty-data-file", Env::DataEndless, 0, ""},
-    {"vleflash", "empty-data-file", Env::DataEndless, 0, ""},
-    {"binstages", "last-line-without-line-feed", Env::DataEndless, 0, ""},
-    {"valvetray", "empty-data-file", Env::DataEndless, 0, ""},
-    {"packtower", "last-line-without-line-feed", Env::DataEndless, 0, ""},
-    {"gasdryer", "no-final-line-feed", Env::DataEndless, 0, ""},
+    {"multifrac", "empty-data-file", &kDataEndless, 0, ""},
+    {"dewbubble", "empty-data-file", &kDataEndless, 0, ""},
+    {"vleflash", "empty-data-file", &kDataEndless, 0, ""},
+    {"binstages", "last-line-without-line-feed", &kDataEndless, 0, ""},
+    {"valvetray", "empty-data-file", &kDataEndless, 0, ""},
+    {"packtower", "last-line-without-line-feed", &kDataEndless, 0, ""},
+    {"gasdryer", "no-final-line-feed", &kDataEndless, 0, ""},
     // A named pipe, fed and closed by its writer: the normal report.
-    {"multifrac", "equil-example", Env::DataPipe, 0, ""},
-    {"dewbubble", "twenty-pairs-one-line", Env::DataPipe, 0, ""},
-    {"gasdryer", "ordinary", Env::DataPipe, 0, ""},
+    {"multifrac", "equil-example", &kDataPipe, 0, ""},
+    {"dewbubble", "twenty-pairs-one-line", &kDataPipe, 0, ""},
+    {"gasdryer", "ordinary", &kDataPipe, 0, ""},
     // A writer that comes only after the program has opened the pipe is
     // waited for; one that writes nothing gives the end of the data.
-    {"packtower", "line-0.5", Env::DataPipeLate, 0, ""},
-    {"valvetray", "empty-data-file", Env::DataPipe, 0, ""},
+    {"packtower", "line-0.5", &kDataPipeLate, 0, ""},
+    {"valvetray", "empty-data-file", &kDataPipe, 0, ""},
     // A result file thrown away: the normal console report.
-    {"valvetray", "spacing-24", Env::ResultDiscarded, 0, ""},
-    {"multifrac", "equil-example", Env::ResultDiscarded, 0, ""},
-    {"binstages", "usual", Env::ResultDiscarded, 0, ""},
+    {"valvetray", "spacing-24", &kResultDiscarded, 0, ""},
+    {"multifrac", "equil-example", &kResultDiscarded, 0, ""},
+    {"binstages", "usual", &kResultDiscarded, 0, ""},
     // A result file on a full device: the run-time error names the reason.
-    {"valvetray", "spacing-24", Env::ResultFull, 255, "",
+    {"valvetray", "spacing-24", &kResultFull, 255, "",
      "*** run-time error in valvetray ***\ncannot write RES105.RES: No space left on device\n"},
-    {"gasdryer", "ordinary", Env::ResultFull, 255, "",
+    {"gasdryer", "ordinary", &kResultFull, 255, "",
      "*** run-time error in gasdryer ***\ncannot write RES114.RES: No space left on device\n"},
-    {"dewbubble", "dew-raise", Env::ResultFull, 255, "",
+    {"dewbubble", "dew-raise", &kResultFull, 255, "",
      "*** run-time error in dewbubble ***\ncannot write RES101.res: No space left on device\n"},
 };
 // clang-format on
@@ -532,26 +570,26 @@ std::vector<Row> all_rows() {
     for (const Program& p : kPrograms) {
         const RowsOf add(p, rows);
         // The result file and the data file are one file.
-        add.one_file();
+        add.one_file({&kResultLinksData, &kDataLinksResult, &kResultHardLink});
         // A result file that is a named pipe: its reader gets the whole report,
         // whether it came first or the program did.
-        add(p.ordinary, Env::ResultPipe, 0);
-        add(p.ordinary, Env::ResultPipeLate, 0);
+        add(p.ordinary, kResultPipe, 0);
+        add(p.ordinary, kResultPipeLate, 0);
         // Empty lines without end: the first read passes over its share and
         // fails as at the end of the data.
-        add(p.ended, Env::DataBlankLines, 0);
+        add(p.ended, kDataBlankLines, 0);
         // Memory that runs out is the run-time error; the files are as when
         // the data end at once.
-        add(p.ended, Env::MemoryShort, 255, "", add.fatal() + "out of memory\n", false);
+        add(p.ended, kMemoryShort, 255, "", add.fatal() + "out of memory\n", false);
         // A data file that is there but cannot be opened: the usual message,
         // and the true reason on standard error.
-        add("no-data-file", Env::DataReadOnly, 0, add.cause() + "Permission denied\n");
-        add("no-data-file", Env::DataReadOnlyMount, 0, add.cause() + "Read-only file system\n");
-        add("no-data-file", Env::OneDescriptor, 0, add.cause() + "Too many open files\n");
+        add("no-data-file", kDataReadOnly, 0, add.cause() + "Permission denied\n");
+        add("no-data-file", kDataReadOnlyMount, 0, add.cause() + "Read-only file system\n");
+        add("no-data-file", kOneDescriptor, 0, add.cause() + "Too many open files\n");
         // A data file whose read fails: the usual message, and the reason.
-        add(p.ended, Env::DataUnreadable, 0, add.cause() + "Input/output error\n");
+        add(p.ended, kDataUnreadable, 0, add.cause() + "Input/output error\n");
         // A failed close of a descriptor that only read loses nothing.
-        add(p.ordinary, Env::DataCloseFails, 0);
+        add(p.ordinary, kDataCloseFails, 0);
     }
     return rows;
 }

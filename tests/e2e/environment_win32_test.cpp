@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,163 +50,209 @@ bool limit_memory(HANDLE process, win::Handle& job, SIZE_T bytes) {
            AssignProcessToJobObject(job.get(), process);
 }
 
+// Makes name a link to target, which stays no plain file; "" or why it
+// cannot be made here.
+std::string make_link(Scene& s, const std::string& name, const std::string& target) {
+    s.replace(name);
+    s.check = [&s] {
+        for (const std::string& made : s.made)
+            EXPECT_FALSE(fs::is_regular_file(s.work / made)) << made << " was replaced by a file";
+    };
+    return win::make_symlink(s.work / name, target);
+}
+
+// Another program's handle on a file, with the access and sharing given,
+// held until the run is over.
+void hold(Scene& s, const fs::path& file, DWORD access, DWORD share) {
+    const auto held = std::make_shared<win::Handle>(win::open_file(file, access, share));
+    ASSERT_TRUE(held->valid());
+    s.settle = [held](const Run&) {
+        held->reset();
+        return std::string();
+    };
+}
+
+// Puts the base's data after a first part that keeps the program from
+// reaching them, and expects the file unchanged.
+void put_before_data(Scene& s, const std::string& first) {
+    const std::string content = first + s.data;
+    std::ofstream(s.data_path, std::ios::binary) << content;
+    s.expected_files[s.prog.data] = content;
+}
+
+// The result file and the data file one file; they stay one.
+void one_file(Scene& s, OneFile how) {
+    s.skip = make_one_file(how, s, [](const std::string& target, const fs::path& link) {
+        return win::make_symlink(link, target);
+    });
+    s.check = [&s] { EXPECT_TRUE(fs::equivalent(s.data_path, s.result_path)); };
+}
+
+// The environments, each with its set-up and the checks of what it made.
+
+// Standard streams
+// Standard output a handle value that names nothing.
+const Env kConsoleClosed{"console_closed", [](Scene& s) { s.streams.out = Stream::Closed; }};
+// No standard output handle at all.
+const Env kConsoleAbsent{"console_absent", [](Scene& s) { s.streams.out = Stream::Absent; }};
+// No standard handle at all.
+const Env kAllAbsent{
+    "all_absent",
+    [](Scene& s) {
+        s.streams = {Stream::Absent, Stream::Absent, Stream::Absent};
+    },
+};
+// Standard output a pipe whose reader has gone.
+const Env kConsoleReaderGone{
+    "console_reader_gone",
+    [](Scene& s) { s.streams.out = Stream::ReaderGone; },
+};
+// Standard output on Wine's /dev/full.
+const Env kConsoleFull{
+    "console_full",
+    [](Scene& s) {
+        if (!exists(kDevFull)) s.skip = "no /dev/full (Wine's Z: drive) here";
+        s.streams.out = Stream::Full;
+    },
+};
+
+// The data file
+// A first part of more than 8 MiB of empty lines, past what one read passes
+// over: the data after them are never reached.
+const Env kDataBlankFile{
+    "data_blank_file",
+    [](Scene& s) { put_before_data(s, std::string(9 << 20, '\n')); },
+};
+// A first line of blanks longer than the longest record, 1 MiB.
+const Env kDataLongLine{
+    "data_long_line",
+    [](Scene& s) { put_before_data(s, std::string((1 << 20) + 1, ' ') + "\n"); },
+};
+// Read-only by its attribute.  The base has no data file; the ordinary data
+// is put there.
+const Env kDataReadOnly{
+    "data_read_only",
+    [](Scene& s) {
+        put_ordinary_data(s.prog, s.work, s.expected_files);
+        ASSERT_TRUE(SetFileAttributesW(s.data_path.wstring().c_str(), FILE_ATTRIBUTE_READONLY));
+        const win::Handle writer = win::open_file(
+            s.data_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+        if (writer.valid())
+            s.skip = "a read-only file can be opened for writing here (Wine run as root: the "
+                     "attribute is only the Unix mode)";
+        s.settle = [&s](const Run&) {
+            SetFileAttributesW(s.data_path.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
+            return std::string();
+        };
+    },
+};
+// A folder, which stays one.
+const Env kDataDirectory{
+    "data_directory",
+    [](Scene& s) {
+        fs::create_directory(s.data_path);
+        s.made.push_back(s.prog.data);
+        s.check = [&s] { EXPECT_TRUE(fs::is_directory(s.data_path)); };
+    },
+};
+// Held open by an editor that writes it, sharing only its reading.
+const Env kDataHeldByEditor{
+    "data_held_by_editor",
+    [](Scene& s) { hold(s, s.data_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ); },
+};
+// Held open by another program that shares nothing.  The base has no data
+// file; the ordinary data is put there.
+const Env kDataHeldUnshared{
+    "data_held_unshared",
+    [](Scene& s) {
+        put_ordinary_data(s.prog, s.work, s.expected_files);
+        hold(s, s.data_path, GENERIC_READ, 0);
+    },
+};
+
+// The result file
+// A link to the device NUL.
+const Env kResultNul{"result_nul", [](Scene& s) { s.skip = make_link(s, s.prog.result, kNul); }};
+// A link to Wine's /dev/null.
+const Env kResultDiscarded{
+    "result_discarded",
+    [](Scene& s) {
+        s.skip = exists(kDevNull) ? make_link(s, s.prog.result, kDevNull)
+                                  : "no /dev/null (Wine's Z: drive) here";
+    },
+};
+// A link to Wine's /dev/full.
+const Env kResultFull{
+    "result_full",
+    [](Scene& s) {
+        s.skip = exists(kDevFull) ? make_link(s, s.prog.result, kDevFull)
+                                  : "no /dev/full (Wine's Z: drive) here";
+    },
+};
+// An old result file that a spreadsheet holds open, sharing only its
+// reading: the file is left as it was.
+const Env kResultHeld{
+    "result_held",
+    [](Scene& s) {
+        const std::string old = "an old report\r\n";
+        std::ofstream(s.result_path, std::ios::binary) << old;
+        s.expected_files[s.prog.result] = old;
+        hold(s, s.result_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
+    },
+};
+// The data file and the result file both links to the null device: that of
+// Windows, or Wine's /dev/null where no link to NUL can be made.
+const Env kDataAndResultNull{
+    "data_and_result_null",
+    [](Scene& s) {
+        const std::string target = exists(kDevNull) ? kDevNull : kNul;
+        s.skip = make_link(s, s.prog.data, target);
+        if (s.skip.empty()) s.skip = make_link(s, s.prog.result, target);
+    },
+};
+
+// The two files one file
+// The result file a symbolic link to the data file.
+const Env kResultLinksData{
+    "result_links_data",
+    [](Scene& s) { one_file(s, OneFile::ResultLinksData); },
+};
+// The data file a symbolic link to the result file, which holds the data.
+const Env kDataLinksResult{
+    "data_links_result",
+    [](Scene& s) { one_file(s, OneFile::DataLinksResult); },
+};
+// The result file a hard link to the data file.
+const Env kResultHardLink{
+    "result_hard_link",
+    [](Scene& s) { one_file(s, OneFile::HardLink); },
+};
+
+// Memory
+// A data line of 1 MB in too little memory: a job limits the program's
+// committed memory.
+const Env kMemoryShort{
+    "memory_short",
+    [](Scene& s) {
+        if (win::under_wine()) {
+            s.skip = "Wine does not enforce the memory limit of a job";
+            return;
+        }
+        put_million_blanks(s.prog, s.base, s.work, s.expected_files);
+        const auto job = std::make_shared<win::Handle>();
+        s.before_start = [job](void* process) {
+            return limit_memory(static_cast<HANDLE>(process), *job, 4000 * 1024);
+        };
+    },
+};
+
+// The time a run is given.
+constexpr int kRunLimitSeconds = 10;
+
 class Environment : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Environment, Runs) {
-    const Row& row = GetParam();
-    const Program& prog = program(row.calculator);
-    const fs::path base = base_folder(row);
-    ASSERT_TRUE(fs::is_directory(base)) << base;
-    if (row.env == Env::MemoryShort && win::under_wine())
-        GTEST_SKIP() << "Wine does not enforce the memory limit of a job";
-
-    const Workspace space(base);
-    const fs::path& work = space.work();
-
-    // The base's files after a normal run.
-    auto expected_files = base_files(base);
-
-    const fs::path data_path = work / prog.data;
-    const fs::path result_path = work / prog.result;
-    const std::string data = slurp(base / "in" / prog.data);
-    Streams streams;
-    std::vector<std::string> made; // the files the environment made, no longer plain files
-    // Makes name a link to target, or skips the row.
-    const auto link = [&](const std::string& name, const std::string& target) {
-        fs::remove(work / name);
-        expected_files.erase(name);
-        made.push_back(name);
-        return win::make_symlink(work / name, target);
-    };
-    win::Handle held; // another program's handle on a file
-    win::Handle job;
-    BeforeStart before_start;
-    std::string cannot; // why the row's environment cannot be made here
-    switch (row.env) {
-    case Env::ConsoleClosed:
-        streams.out = Stream::Closed;
-        break;
-    case Env::ConsoleAbsent:
-        streams.out = Stream::Absent;
-        break;
-    case Env::AllAbsent:
-        streams = {Stream::Absent, Stream::Absent, Stream::Absent};
-        break;
-    case Env::ConsoleReaderGone:
-        streams.out = Stream::ReaderGone;
-        break;
-    case Env::ConsoleFull:
-        if (!exists(kDevFull)) cannot = "no /dev/full (Wine's Z: drive) here";
-        streams.out = Stream::Full;
-        break;
-    case Env::ResultNul:
-        cannot = link(prog.result, kNul);
-        break;
-    case Env::ResultDiscarded:
-        cannot =
-            exists(kDevNull) ? link(prog.result, kDevNull) : "no /dev/null (Wine's Z: drive) here";
-        break;
-    case Env::ResultFull:
-        cannot =
-            exists(kDevFull) ? link(prog.result, kDevFull) : "no /dev/full (Wine's Z: drive) here";
-        break;
-    case Env::DataAndResultNull: {
-        // The null device of Windows, or Wine's /dev/null where no link to
-        // NUL can be made.
-        const std::string target = exists(kDevNull) ? kDevNull : kNul;
-        cannot = link(prog.data, target);
-        if (cannot.empty()) cannot = link(prog.result, target);
-        break;
-    }
-    case Env::ResultLinksData:
-    case Env::DataLinksResult:
-    case Env::ResultHardLink:
-        cannot = make_one_file(row.env, prog, base, work, expected_files,
-                               [](const std::string& target, const fs::path& link) {
-                                   return win::make_symlink(link, target);
-                               });
-        break;
-    case Env::ResultHeld: {
-        // A spreadsheet that holds the old result file open, sharing only
-        // its reading: the file is left as it was.
-        const std::string old = "an old report\r\n";
-        std::ofstream(result_path, std::ios::binary) << old;
-        expected_files[prog.result] = old;
-        held = win::open_file(result_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
-        ASSERT_TRUE(held.valid());
-        break;
-    }
-    case Env::DataHeldByEditor:
-        // An editor that holds the data file open to write it, sharing only
-        // its reading.
-        held = win::open_file(data_path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ);
-        ASSERT_TRUE(held.valid());
-        break;
-    case Env::DataHeldUnshared:
-        put_ordinary_data(prog, work, expected_files);
-        held = win::open_file(data_path, GENERIC_READ, 0);
-        ASSERT_TRUE(held.valid());
-        break;
-    case Env::DataReadOnly: {
-        put_ordinary_data(prog, work, expected_files);
-        ASSERT_TRUE(SetFileAttributesW(data_path.wstring().c_str(), FILE_ATTRIBUTE_READONLY));
-        const win::Handle writer = win::open_file(
-            data_path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-        if (writer.valid())
-            cannot = "a read-only file can be opened for writing here (Wine run as root: the "
-                     "attribute is only the Unix mode)";
-        break;
-    }
-    case Env::DataDirectory:
-        fs::create_directory(data_path);
-        made.push_back(prog.data);
-        break;
-    case Env::DataBlankFile: {
-        // Past the 8 MiB that one read passes over: the data after them are
-        // never reached.
-        const std::string content = std::string(9 << 20, '\n') + data;
-        std::ofstream(data_path, std::ios::binary) << content;
-        expected_files[prog.data] = content;
-        break;
-    }
-    case Env::DataLongLine: {
-        // A first line of blanks longer than the longest record, 1 MiB.
-        const std::string content = std::string((1 << 20) + 1, ' ') + "\n" + data;
-        std::ofstream(data_path, std::ios::binary) << content;
-        expected_files[prog.data] = content;
-        break;
-    }
-    case Env::MemoryShort:
-        put_million_blanks(prog, base, work, expected_files);
-        before_start = [&job](void* process) {
-            return limit_memory(static_cast<HANDLE>(process), job, 4000 * 1024);
-        };
-        break;
-    default:
-        FAIL() << "the row's environment has no meaning on Windows";
-    }
-    if (!cannot.empty()) GTEST_SKIP() << cannot;
-
-    const e2e::Run run = run_program(prog.path, work, space.root(), streams, 10, before_start);
-    held.reset();
-    if (row.env == Env::DataReadOnly)
-        SetFileAttributesW(data_path.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
-
-    expect_run(row, run, streams, expected_files, work, made);
-    switch (row.env) {
-    case Env::ResultLinksData:
-    case Env::DataLinksResult:
-    case Env::ResultHardLink:
-        EXPECT_TRUE(fs::equivalent(data_path, result_path));
-        break;
-    case Env::DataDirectory:
-        EXPECT_TRUE(fs::is_directory(data_path));
-        break;
-    default:
-        for (const std::string& name : made)
-            EXPECT_FALSE(fs::is_regular_file(work / name)) << name << " was replaced by a file";
-        break;
-    }
+    run_row(GetParam(), kRunLimitSeconds);
 }
 
 // Standard error when the console cannot be written.
@@ -218,55 +265,55 @@ const Row kRows[] = {
     // No standard output, or a handle that names nothing: the report is
     // lost, the result file is whole, the data file untouched, and the run
     // says so.  Twenty components give a console copy larger than any buffer.
-    {"multifrac", "twenty-components", Env::ConsoleAbsent, 255,
+    {"multifrac", "twenty-components", &kConsoleAbsent, 255,
      console_fails("multifrac", ERROR_INVALID_HANDLE)},
-    {"vleflash", "multicomponent", Env::ConsoleAbsent, 255,
+    {"vleflash", "multicomponent", &kConsoleAbsent, 255,
      console_fails("vleflash", ERROR_INVALID_HANDLE)},
-    {"multifrac", "twenty-components", Env::ConsoleClosed, 255,
+    {"multifrac", "twenty-components", &kConsoleClosed, 255,
      console_fails("multifrac", ERROR_INVALID_HANDLE)},
-    {"binstages", "usual", Env::ConsoleClosed, 255,
+    {"binstages", "usual", &kConsoleClosed, 255,
      console_fails("binstages", ERROR_INVALID_HANDLE)},
     // No standard handle at all: nothing can be said, but the exit code
     // still tells.
-    {"multifrac", "twenty-components", Env::AllAbsent, 255, ""},
-    {"packtower", "line-0.5", Env::AllAbsent, 255, ""},
+    {"multifrac", "twenty-components", &kAllAbsent, 255, ""},
+    {"packtower", "line-0.5", &kAllAbsent, 255, ""},
     // A run that writes nothing to the console loses nothing.
-    {"dewbubble", "empty-data-file", Env::ConsoleAbsent, 0, ""},
+    {"dewbubble", "empty-data-file", &kConsoleAbsent, 0, ""},
     // A console pipe whose reader has gone is a console that cannot be
     // written: Windows has no signal for it.
-    {"multifrac", "twenty-components", Env::ConsoleReaderGone, 255,
+    {"multifrac", "twenty-components", &kConsoleReaderGone, 255,
      console_fails("multifrac", ERROR_NO_DATA)},
-    {"packtower", "line-0.5", Env::ConsoleReaderGone, 255,
+    {"packtower", "line-0.5", &kConsoleReaderGone, 255,
      console_fails("packtower", ERROR_NO_DATA)},
     // A full console.
-    {"gasdryer", "ordinary", Env::ConsoleFull, 255, console_fails("gasdryer", ERROR_DISK_FULL)},
-    {"dewbubble", "dew-raise", Env::ConsoleFull, 255, console_fails("dewbubble", ERROR_DISK_FULL)},
+    {"gasdryer", "ordinary", &kConsoleFull, 255, console_fails("gasdryer", ERROR_DISK_FULL)},
+    {"dewbubble", "dew-raise", &kConsoleFull, 255, console_fails("dewbubble", ERROR_DISK_FULL)},
     // A run-time error that the console cannot take goes to standard error.
-    {"multifrac", "count-21", Env::ConsoleFull, 255,
+    {"multifrac", "count-21", &kConsoleFull, 255,
      console_fails("multifrac", ERROR_DISK_FULL) +
      "*** run-time error in multifrac ***\n"
      "subscript 21 of dimension 1 of array F is outside its bounds 1 to 20\n"
      "in multifrac, main.cpp line <n>\n"},
     // A result file thrown away: the normal console report.
-    {"valvetray", "spacing-24", Env::ResultNul, 0, ""},
-    {"multifrac", "equil-example", Env::ResultNul, 0, ""},
-    {"valvetray", "spacing-24", Env::ResultDiscarded, 0, ""},
-    {"binstages", "usual", Env::ResultDiscarded, 0, ""},
+    {"valvetray", "spacing-24", &kResultNul, 0, ""},
+    {"multifrac", "equil-example", &kResultNul, 0, ""},
+    {"valvetray", "spacing-24", &kResultDiscarded, 0, ""},
+    {"binstages", "usual", &kResultDiscarded, 0, ""},
     // A result file on a full device: the run-time error names the reason.
-    {"valvetray", "spacing-24", Env::ResultFull, 255, "",
+    {"valvetray", "spacing-24", &kResultFull, 255, "",
      "*** run-time error in valvetray ***\ncannot write RES105.RES: " + reason(ERROR_DISK_FULL) + "\n"},
-    {"gasdryer", "ordinary", Env::ResultFull, 255, "",
+    {"gasdryer", "ordinary", &kResultFull, 255, "",
      "*** run-time error in gasdryer ***\ncannot write RES114.RES: " + reason(ERROR_DISK_FULL) + "\n"},
     // The null device may be open on two units: it holds no data to lose.
     // The result file is opened before the data are read, which end at once.
-    {"gasdryer", "no-final-line-feed", Env::DataAndResultNull, 0, ""},
+    {"gasdryer", "no-final-line-feed", &kDataAndResultNull, 0, ""},
     // A data file that is a folder: the usual message and the reason (the
     // end-to-end cases have it for the other calculators).
-    {"multifrac", "no-data-file", Env::DataDirectory, 0,
+    {"multifrac", "no-data-file", &kDataDirectory, 0,
      "multifrac: DATA104.DAT: " + reason(ERROR_ACCESS_DENIED) + "\n"},
-    {"vleflash", "no-data-file", Env::DataDirectory, 0,
+    {"vleflash", "no-data-file", &kDataDirectory, 0,
      "vleflash: DATA102.DAT: " + reason(ERROR_ACCESS_DENIED) + "\n"},
-    {"binstages", "no-data-file", Env::DataDirectory, 0,
+    {"binstages", "no-data-file", &kDataDirectory, 0,
      "binstages: DATA103.DAT: " + reason(ERROR_ACCESS_DENIED) + "\n"},
 };
 // clang-format on
@@ -277,26 +324,26 @@ std::vector<Row> all_rows() {
     for (const Program& p : kPrograms) {
         const RowsOf add(p, rows);
         // The result file and the data file are one file.
-        add.one_file();
+        add.one_file({&kResultLinksData, &kDataLinksResult, &kResultHardLink});
         // A result file that another program holds without sharing its
         // writing: the run-time error at its open, the old file kept.
-        add(p.ordinary, Env::ResultHeld, 255, "",
+        add(p.ordinary, kResultHeld, 255, "",
             add.fatal() + "cannot open " + p.result + ": " + reason(ERROR_SHARING_VIOLATION) + "\n",
             p.report_first);
         // A data file that an editor holds open: the normal report.  One
         // held without any sharing cannot be read: the usual message, and the
         // reason on standard error.
-        add(p.ordinary, Env::DataHeldByEditor, 0);
-        add("no-data-file", Env::DataHeldUnshared, 0,
+        add(p.ordinary, kDataHeldByEditor, 0);
+        add("no-data-file", kDataHeldUnshared, 0,
             add.cause() + reason(ERROR_SHARING_VIOLATION) + "\n");
-        add("no-data-file", Env::DataReadOnly, 0, add.cause() + reason(ERROR_ACCESS_DENIED) + "\n");
+        add("no-data-file", kDataReadOnly, 0, add.cause() + reason(ERROR_ACCESS_DENIED) + "\n");
         // Past the bounds of one read and of one record: the read fails as
         // at the end of the data.
-        add(p.ended, Env::DataBlankFile, 0);
-        add(p.ended, Env::DataLongLine, 0);
+        add(p.ended, kDataBlankFile, 0);
+        add(p.ended, kDataLongLine, 0);
         // Memory that runs out is the run-time error; the files are as when
         // the data end at once.
-        add(p.ended, Env::MemoryShort, 255, "", add.fatal() + "out of memory\n", false);
+        add(p.ended, kMemoryShort, 255, "", add.fatal() + "out of memory\n", false);
     }
     return rows;
 }

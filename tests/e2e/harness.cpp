@@ -2,6 +2,8 @@
 // system.
 #include "harness.hpp"
 
+#include "system/system.hpp"
+
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -37,6 +39,12 @@ std::string text_here(const std::string& text) {
         }
     }
     return out;
+}
+
+// The text the programs themselves give for the code.
+std::string system_reason(int code) {
+    char buffer[rio::sys::kReasonSize];
+    return std::string(rio::sys::reason(code, buffer));
 }
 
 std::string slurp(const fs::path& p) {

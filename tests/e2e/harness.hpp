@@ -80,7 +80,7 @@ std::string line_end();
 std::string text_here(const std::string& text);
 
 // This system's message text for an error code (strerror, FormatMessage),
-// without a line end.
+// without a line end: the system layer's, as the programs give it.
 std::string system_reason(int code);
 
 // The folder of a case that holds the texts that differ on this system in

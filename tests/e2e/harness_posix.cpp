@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -125,10 +124,6 @@ int exit_code_here(int code) {
 
 std::string line_end() {
     return "\n";
-}
-
-std::string system_reason(int code) {
-    return std::strerror(code);
 }
 
 std::string variant_folder() {

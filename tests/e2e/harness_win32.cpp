@@ -275,14 +275,6 @@ std::string line_end() {
     return "\r\n";
 }
 
-std::string system_reason(int code) {
-    char buffer[512];
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                             static_cast<DWORD>(code), 0, buffer, sizeof buffer, nullptr);
-    while (n > 0 && (buffer[n - 1] == '\n' || buffer[n - 1] == '\r' || buffer[n - 1] == ' ')) --n;
-    return n > 0 ? std::string(buffer, n) : "system error " + std::to_string(code);
-}
-
 std::string variant_folder() {
     return "windows";
 }
