@@ -103,8 +103,11 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
         EXPECT_TRUE(matches(text_here(row.errors), run.errors)) << "standard error:\n"
                                                                 << run.errors;
     }
-    // A data file that never ends costs bounded time and memory.
-    EXPECT_LT(run.seconds, 10.0);
+    // A data file that never ends costs bounded time and memory.  The time
+    // bound is far above any correct run, even on a busy machine (the
+    // slowest row, 9 MiB of empty lines under Wine, took about 10 s on
+    // loaded cores), and below the limit at which a run is stopped as hung.
+    EXPECT_LT(run.seconds, kHangSeconds / 2.0);
     EXPECT_LT(run.max_rss_kb, 256 * 1024);
 
     // Every file as after a normal run, the data file unchanged byte for byte;

@@ -80,10 +80,10 @@ pid_t drain_pipe(const fs::path& fifo, const fs::path& keep, bool late) {
     return pid;
 }
 
-// Waits for a helper process, at most two seconds, then kills it; its status.
+// Waits for a helper process, then kills it if it hangs; its status.
 int reap(pid_t pid) {
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kHangSeconds * 100; ++i) {
         if (::waitpid(pid, &status, WNOHANG) == pid) return status;
         ::usleep(10000);
     }
@@ -417,7 +417,8 @@ TEST_P(Environment, Runs) {
         break;
     }
 
-    const e2e::Run run = run_program(program_path, work, space.root(), streams, 10, in_child);
+    const e2e::Run run =
+        run_program(program_path, work, space.root(), streams, kHangSeconds, in_child);
     if (feeder > 0) {
         ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
         int status = 0;

@@ -186,7 +186,8 @@ TEST_P(Environment, Runs) {
     }
     if (!cannot.empty()) GTEST_SKIP() << cannot;
 
-    const e2e::Run run = run_program(prog.path, work, space.root(), streams, 10, before_start);
+    const e2e::Run run =
+        run_program(prog.path, work, space.root(), streams, kHangSeconds, before_start);
     held.reset();
     if (row.env == Env::DataReadOnly)
         SetFileAttributesW(data_path.wstring().c_str(), FILE_ATTRIBUTE_NORMAL);
