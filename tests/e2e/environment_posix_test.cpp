@@ -420,10 +420,14 @@ TEST_P(Environment, Runs) {
     const e2e::Run run =
         run_program(program_path, work, space.root(), streams, kHangSeconds, in_child);
     if (feeder > 0) {
-        ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
-        int status = 0;
-        ::waitpid(feeder, &status, 0);
-        if (row.env != Env::DataBlankLines) {
+        if (row.env == Env::DataBlankLines) {
+            ::kill(feeder, SIGKILL); // it writes until its reader goes
+            ::waitpid(feeder, nullptr, 0);
+        } else {
+            // Done once the program has opened the pipe, though on a busy
+            // machine perhaps not yet ended; one still waiting at the hang
+            // limit: the program never opened the pipe.
+            const int status = reap(feeder);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the pipe was not read";
         }
     }
