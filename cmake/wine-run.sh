@@ -79,7 +79,10 @@ if [ "${1-}" = --start-server ]; then
 fi
 
 [ $# -gt 0 ] || exit 0
+# The file is opened for writing and for reading and removed at once: nothing
+# is left behind, however the script ends.
 errors=$(mktemp)
+# shellcheck disable=SC2094
 exec 3>"$errors" 4<"$errors"
 rm -f "$errors"
 status=0

@@ -105,7 +105,7 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
     }
     // A data file that never ends costs bounded time and memory.  The time
     // bound is far above any correct run, even on a busy machine (the
-    // slowest row, 9 MiB of empty lines under Wine, took about 10 s on
+    // slowest row, 9 MiB of empty lines under Wine, took 26 s on two
     // loaded cores), and below the limit at which a run is stopped as hung.
     EXPECT_LT(run.seconds, kHangSeconds / 2.0);
     EXPECT_LT(run.max_rss_kb, 256 * 1024);

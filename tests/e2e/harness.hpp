@@ -53,10 +53,10 @@ using BeforeStart = std::function<void()>;
 
 // How long the tests wait for a program before they take it as hung and stop
 // it.  It only guards against a real hang, and only a hang comes near it: a
-// run takes milliseconds natively and well under a second under Wine or
-// qemu, and the slowest measured on a busy 2-core machine (every core loaded)
-// took some seconds; a wait for anything else a program does (a console
-// window, a link) is as short.
+// run takes milliseconds natively and under a second under Wine or qemu; with
+// the tests on two cores that other work kept busy, the slowest test of a
+// run took 26 s (9 MiB of empty lines under Wine), and the waits for what
+// else a program does (its console window, a link) are as short.
 constexpr int kHangSeconds = 600;
 
 // Runs program in work with the given streams and waits for it, at most
