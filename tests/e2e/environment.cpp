@@ -111,8 +111,11 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
         EXPECT_TRUE(matches(text_here(row.errors), run.errors)) << "standard error:\n"
                                                                 << run.errors;
     }
-    // A data file that never ends costs bounded time and memory.
-    EXPECT_LT(run.seconds, 10.0);
+    // A data file that never ends costs bounded time and memory.  The time
+    // bound is far above any correct run, even on a busy machine (the
+    // slowest row, 9 MiB of empty lines under Wine, took 26 s on two
+    // loaded cores), and below the limit at which a run is stopped as hung.
+    EXPECT_LT(run.seconds, kHangSeconds / 2.0);
     EXPECT_LT(run.max_rss_kb, 256 * 1024);
 
     // Every file as after a normal run, the data file unchanged byte for byte;
@@ -135,7 +138,7 @@ void expect_run(const Row& row, const Run& run, const Streams& streams,
     }
 }
 
-void run_row(const Row& row, int limit_seconds) {
+void run_row(const Row& row) {
     ASSERT_TRUE(fs::is_directory(base_folder(row))) << base_folder(row);
     Scene scene(row);
     row.env->set_up(scene);
@@ -143,7 +146,7 @@ void run_row(const Row& row, int limit_seconds) {
     if (!scene.skip.empty()) GTEST_SKIP() << scene.skip;
 
     const Run run = run_program(scene.program, scene.work, scene.space.root(), scene.streams,
-                                limit_seconds, scene.before_start);
+                                kHangSeconds, scene.before_start);
     if (scene.settle) {
         const std::string cannot = scene.settle(run);
         if (!cannot.empty()) GTEST_SKIP() << cannot;

@@ -124,9 +124,9 @@ struct Env {
     void (*set_up)(Scene& scene);
 };
 
-// Runs a row in its environment, the program for at most limit_seconds, and
-// checks the run.
-void run_row(const Row& row, int limit_seconds);
+// Runs a row in its environment and checks the run; a program still running
+// after kHangSeconds is taken as hung and stopped.
+void run_row(const Row& row);
 
 // The ways in which the result file and the data file are one file.
 enum class OneFile {

@@ -80,10 +80,10 @@ pid_t drain_pipe(const fs::path& fifo, const fs::path& keep, bool late) {
     return pid;
 }
 
-// Waits for a helper process, at most two seconds, then kills it; its status.
+// Waits for a helper process, then kills it if it hangs; its status.
 int reap(pid_t pid) {
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kHangSeconds * 100; ++i) {
         if (::waitpid(pid, &status, WNOHANG) == pid) return status;
         ::usleep(10000);
     }
@@ -279,10 +279,14 @@ void pipe_data(Scene& s, const std::string& content, bool late, bool forever) {
     const pid_t feeder = feed_pipe(s.data_path, content, late, forever);
     s.settle = [feeder, forever](const Run&) {
         if (feeder > 0) {
-            ::kill(feeder, SIGKILL); // a feeder still waiting: the program never opened the pipe
-            int status = 0;
-            ::waitpid(feeder, &status, 0);
-            if (!forever) {
+            if (forever) {
+                ::kill(feeder, SIGKILL); // it writes until its reader goes
+                ::waitpid(feeder, nullptr, 0);
+            } else {
+                // Done once the program has opened the pipe, though on a busy
+                // machine perhaps not yet ended; one still waiting at the hang
+                // limit: the program never opened the pipe.
+                const int status = reap(feeder);
                 EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                     << "the pipe was not read";
             }
@@ -494,13 +498,10 @@ const Env kMemoryShort{
     },
 };
 
-// The time a run is given.
-constexpr int kRunLimitSeconds = 10;
-
 class Environment : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Environment, Runs) {
-    run_row(GetParam(), kRunLimitSeconds);
+    run_row(GetParam());
 }
 
 // clang-format off

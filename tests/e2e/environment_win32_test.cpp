@@ -246,13 +246,10 @@ const Env kMemoryShort{
     },
 };
 
-// The time a run is given.
-constexpr int kRunLimitSeconds = 10;
-
 class Environment : public ::testing::TestWithParam<Row> {};
 
 TEST_P(Environment, Runs) {
-    run_row(GetParam(), kRunLimitSeconds);
+    run_row(GetParam());
 }
 
 // Standard error when the console cannot be written.

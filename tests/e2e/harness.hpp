@@ -51,11 +51,19 @@ using BeforeStart = std::function<bool(void* process)>;
 using BeforeStart = std::function<void()>;
 #endif
 
+// How long the tests wait for a program before they take it as hung and stop
+// it.  It only guards against a real hang, and only a hang comes near it: a
+// run takes milliseconds natively and under a second under Wine or qemu; with
+// the tests on two cores that other work kept busy, the slowest test of a
+// run took 26 s (9 MiB of empty lines under Wine), and the waits for what
+// else a program does (its console window, a link) are as short.
+constexpr int kHangSeconds = 600;
+
 // Runs program in work with the given streams and waits for it, at most
 // limit_seconds; scratch is a directory for the captured streams.  A stream
 // that this system cannot give throws std::runtime_error.
 Run run_program(const fs::path& program, const fs::path& work, const fs::path& scratch,
-                const Streams& streams, int limit_seconds = 20,
+                const Streams& streams, int limit_seconds = kHangSeconds,
                 const BeforeStart& before_start = {});
 
 // True when the programs are foreign to this machine and run_program starts

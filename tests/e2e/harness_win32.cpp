@@ -149,7 +149,7 @@ std::string make_symlink(const fs::path& link, const std::string& target) {
         return "Wine makes no symbolic link, and " + target + " has no Unix name to link to";
     if (!start_unix({"/bin/ln", "-s", unix_target, unix_link}))
         return "Wine makes no symbolic link, and /bin/ln could not be started";
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < kHangSeconds * 100; ++i) {
         if (present(link)) return "";
         Sleep(10);
     }

@@ -76,8 +76,10 @@ bool consoles_have_windows() {
 const char* const kNoWindow = "a new console gets no window here (no display: under Wine, set "
                               "DISPLAY to an X server such as Xvfb)";
 
-// Waits at most limit for done() to hold, looking every 20 ms.
-template <class Done> bool wait_for(Done done, std::chrono::milliseconds limit = 10s) {
+// Waits for done() to hold, looking every 20 ms; at most limit, which only
+// stops a hang.
+template <class Done>
+bool wait_for(Done done, std::chrono::milliseconds limit = std::chrono::seconds(kHangSeconds)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
@@ -343,7 +345,7 @@ TEST_P(OwnWindow, StaysUntilClosed) {
         FreeConsole();
     }
     PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(process.ended(10000)) << "closing the window did not end the program";
+    ASSERT_TRUE(process.ended(kHangSeconds * 1000)) << "closing the window did not end the program";
     held.reset();
     const auto actual = files_in(work);
     for (const auto& [name, content] : expected_files) {
@@ -426,7 +428,7 @@ TEST(SharedConsole, EndsAtOnce) {
     {
         win::Process process(run.prog().path, run.work(), win::Console::Shared,
                              {in.get(), out.get(), out.get(), true});
-        EXPECT_TRUE(process.ended(10000)) << "the program did not end";
+        EXPECT_TRUE(process.ended(kHangSeconds * 1000)) << "the program did not end";
         EXPECT_EQ(process.exit_code(), 0);
     }
     const Screen screen = read_screen();
@@ -451,7 +453,7 @@ TEST(RedirectedOutput, EndsAtOnce) {
     {
         win::Process process(run.prog().path, run.work(), win::Console::Window,
                              {in.get(), out.get(), out.get(), true});
-        EXPECT_TRUE(process.ended(10000)) << "the program did not end";
+        EXPECT_TRUE(process.ended(kHangSeconds * 1000)) << "the program did not end";
         EXPECT_EQ(process.exit_code(), 0);
     }
     EXPECT_EQ(slurp(captured), run.console());
@@ -463,7 +465,7 @@ TEST(RedirectedOutput, EndsAtOnce) {
 TEST(WindowlessConsole, EndsAtOnce) {
     const OrdinaryRun run("valvetray");
     win::Process process(run.prog().path, run.work(), win::Console::Windowless, {});
-    EXPECT_TRUE(process.ended(10000)) << "the program did not end";
+    EXPECT_TRUE(process.ended(kHangSeconds * 1000)) << "the program did not end";
     EXPECT_EQ(process.exit_code(), 0);
     run.expect_files();
 }
